@@ -1,0 +1,15 @@
+# One place for warnings and Qt strictness; every target links zintara_options.
+add_library(zintara_options INTERFACE)
+target_compile_features(zintara_options INTERFACE cxx_std_20)
+target_compile_options(zintara_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_definitions(zintara_options INTERFACE
+  QT_NO_CAST_FROM_ASCII QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS)
+
+option(ZINTARA_SANITIZE "Build with address and undefined-behaviour sanitizers" OFF)
+if(ZINTARA_SANITIZE)
+  target_compile_options(zintara_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(zintara_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
