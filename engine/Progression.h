@@ -31,3 +31,8 @@ public:
 };
 
 } // namespace zintara
+
+namespace zintara {
+// How a run ended; the numbers are the progress window's modal results.
+enum class FinCalcul { Termine = 1, Annule = 2 };
+} // namespace zintara
