@@ -1,0 +1,99 @@
+#pragma once
+// Every key of the settings file "Zintara.ini" with its type and default, in
+// one table. Windows read and write through these descriptions instead of
+// spelling keys and defaults at each use.
+
+#include "TzuIniFiles.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace zintara {
+
+enum class TypeReglage { Entier, Texte, Booleen };
+
+struct Reglage {
+    const char* section;
+    const char* cle;
+    TypeReglage type;
+    const char* defaut; // as text: "10", "", "0"; booleans "0" or "1"
+
+    QString sectionQ() const { return QString::fromLatin1(section); }
+    QString cleQ() const { return QString::fromLatin1(cle); }
+    QString defautQ() const { return QString::fromUtf8(defaut); }
+    std::int32_t defautEntier() const { return defautQ().toInt(); }
+};
+
+namespace reglages {
+
+inline constexpr char Reglages[] = "Reglages";
+inline constexpr char Auteur[] = "Auteur";
+
+// Window positions in screen pixels.
+inline constexpr Reglage frmMain_XPos{Reglages, "frmMain_XPos", TypeReglage::Entier, "10"};
+inline constexpr Reglage frmMain_YPos{Reglages, "frmMain_YPos", TypeReglage::Entier, "10"};
+inline constexpr Reglage frmInfos_XPos{Reglages, "frmInfos_XPos", TypeReglage::Entier, "10"};
+inline constexpr Reglage frmInfos_YPos{Reglages, "frmInfos_YPos", TypeReglage::Entier, "10"};
+inline constexpr Reglage frmInfos2_XPos{Reglages, "frmInfos2_XPos", TypeReglage::Entier, "50"};
+inline constexpr Reglage frmInfos2_YPos{Reglages, "frmInfos2_YPos", TypeReglage::Entier, "50"};
+// Folder of the last opened or saved file, with its trailing separator. Its
+// default depends on the dialog: the program folder, or empty for the save
+// dialog of the winnings page; callers pass it to lireTexte().
+inline constexpr Reglage DernierDossier{Reglages, "DernierDossier", TypeReglage::Texte, ""};
+// Print offsets in tenths of a millimetre.
+inline constexpr Reglage Printer_XDecal{Reglages, "Printer_XDecal", TypeReglage::Entier, "0"};
+inline constexpr Reglage Printer_YDecal{Reglages, "Printer_YDecal", TypeReglage::Entier, "0"};
+inline constexpr Reglage Imprimer_Noms{Reglages, "Imprimer_Noms", TypeReglage::Booleen, "0"};
+inline constexpr Reglage Imprimer_Numeros{Reglages, "Imprimer_Numeros", TypeReglage::Booleen, "0"};
+// Proxy of the team-list download; read only, the user edits the file.
+inline constexpr Reglage Proxy{Reglages, "Proxy", TypeReglage::Texte, ""};
+inline constexpr Reglage ProxyPort{Reglages, "ProxyPort", TypeReglage::Texte, "80"};
+inline constexpr Reglage ProxyUsername{Reglages, "ProxyUsername", TypeReglage::Texte, ""};
+inline constexpr Reglage ProxyPassword{Reglages, "ProxyPassword", TypeReglage::Texte, ""};
+// Read only. "URL" (About page link) and "url" (base address of the team-list
+// download) are two distinct keys.
+inline constexpr Reglage URL{Auteur, "URL", TypeReglage::Texte, "https://zintara.example.org"};
+inline constexpr Reglage email{Auteur, "email", TypeReglage::Texte, "contact@zintara.example.org"};
+inline constexpr Reglage url{Auteur, "url", TypeReglage::Texte, "https://zintara.example.org"};
+
+inline constexpr std::array<Reglage, 18> tous{
+    frmMain_XPos, frmMain_YPos,   frmInfos_XPos,    frmInfos_YPos, frmInfos2_XPos, frmInfos2_YPos,
+    DernierDossier, Printer_XDecal, Printer_YDecal, Imprimer_Noms, Imprimer_Numeros, Proxy,
+    ProxyPort,    ProxyUsername,  ProxyPassword,    URL,           email,          url,
+};
+
+} // namespace reglages
+
+inline QString lireTexte(const TzuIniFiles& ini, const Reglage& r)
+{
+    return ini.ReadString(r.sectionQ(), r.cleQ(), r.defautQ());
+}
+// For the settings whose default depends on the caller (DernierDossier).
+inline QString lireTexte(const TzuIniFiles& ini, const Reglage& r, const QString& defaut)
+{
+    return ini.ReadString(r.sectionQ(), r.cleQ(), defaut);
+}
+inline std::int32_t lireEntier(const TzuIniFiles& ini, const Reglage& r)
+{
+    return ini.ReadInteger(r.sectionQ(), r.cleQ(), r.defautEntier());
+}
+inline bool lireBooleen(const TzuIniFiles& ini, const Reglage& r)
+{
+    return ini.ReadBool(r.sectionQ(), r.cleQ(), r.defautEntier() != 0);
+}
+inline void ecrireTexte(TzuIniFiles& ini, const Reglage& r, const QString& valeur)
+{
+    ini.WriteString(r.sectionQ(), r.cleQ(), valeur);
+}
+inline void ecrireEntier(TzuIniFiles& ini, const Reglage& r, std::int32_t valeur)
+{
+    ini.WriteInteger(r.sectionQ(), r.cleQ(), valeur);
+}
+inline void ecrireBooleen(TzuIniFiles& ini, const Reglage& r, bool valeur)
+{
+    ini.WriteBool(r.sectionQ(), r.cleQ(), valeur);
+}
+
+} // namespace zintara
