@@ -1,0 +1,45 @@
+// Covering codes built by algebra and by combining smaller codes. Each
+// function states the radius its result has; covergen still verifies every
+// code it writes.
+#pragma once
+
+#include "Space.h"
+
+namespace covergen {
+
+// Every point: radius 0.
+Code wholeSpace(const Space& s);
+
+// Perfect codes (radius 1 unless said otherwise).
+Code ternaryHamming4();   // 4 triples, 9 words
+Code ternaryHamming13();  // 13 triples, 59049 words
+Code ternaryGolay11();    // 11 triples, 729 words, radius 2
+Code binaryHamming7();    // 7 doubles, 16 words
+// Two binary Hamming [7,4] codes amalgamated: 13 doubles, 128 words, radius 2.
+Code binaryAds13();
+
+// Words of a linear code given by parity-check columns: ternary columns
+// (one per triple, digits of a vector over GF(3) packed base 3) and binary
+// columns (one per double, bit vectors). Syndromes live in
+// GF(3)^rows3 x GF(2)^rows2 and the code is the kernel.
+Code kernelCode(const Space& s, const std::vector<uint32_t>& ternaryColumns, int rows3,
+                const std::vector<uint32_t>& binaryColumns);
+
+// Direct sum: radius adds up. Coordinates of the result: triples of a, triples
+// of b, doubles of a, doubles of b.
+Code directSum(const Space& a, const Code& ca, const Space& b, const Code& cb);
+
+// (T+1, D-1) -> (T, D): the last triple becomes a double (value 2 read as 0).
+Code tripleToDouble(const Space& from, const Code& c);
+// (T-1, D+2) -> (T, D): the first two doubles become one triple.
+Code twoDoublesToTriple(const Space& from, const Code& c);
+// Drops the last triple (dropTriple) or the last double: radius kept.
+Code puncture(const Space& from, const Code& c, bool dropTriple);
+
+// Greedy covering: repeatedly takes the point whose ball holds most
+// uncovered points. For small spaces only.
+Code greedyCover(const Space& s, int r, uint64_t seed);
+
+void sortUnique(Code& c);
+
+} // namespace covergen

@@ -1,0 +1,220 @@
+// covergen: computes, verifies and stores the reduction systems (covering
+// codes) shipped in the archive.
+//
+//   covergen --all                     combine what is known, write what improved
+//   covergen --all --improve           also run the tabu search on every key
+//   covergen --keys 06T07D11 --improve --seconds 600
+//
+// Every run starts from the data files already written and replaces a file
+// only with a smaller code that passed the exhaustive check.
+#include "Constructions.h"
+#include "Library.h"
+#include "Tabu.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+#ifndef COVERGEN_ROOT
+#define COVERGEN_ROOT "."
+#endif
+
+using namespace covergen;
+
+namespace {
+
+void usage()
+{
+    std::puts(
+        "usage : covergen (--all | --keys CLE[,CLE...]) [options]\n"
+        "  --improve          recherche tabou sur les clés choisies\n"
+        "  --seconds S        durée de la recherche par clé (défaut 10)\n"
+        "  --max-points N     ne cherche que sur les espaces d'au plus N points (défaut 2000000)\n"
+        "  --seed N           graine (défaut 20261212)\n"
+        "  --greedy-points N  couverture gloutonne des espaces sans code jusqu'à N points (défaut 20000)\n"
+        "  --bounds FICHIER   bornes connues (colonne upper)\n"
+        "  --data DOSSIER     dossier des systèmes (défaut resources/systemes/data)\n"
+        "  --origin FICHIER   table des origines (défaut resources/systemes/origine.tsv)\n"
+        "  --verbose");
+}
+
+uint64_t keySeed(uint64_t seed, const std::string& key)
+{
+    uint64_t h = seed ^ 0x9e3779b97f4a7c15ULL;
+    for (char c : key)
+        h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return h;
+}
+
+bool parseKey(const std::string& key, int& T, int& D, int& r)
+{
+    int g = 0;
+    if (key.size() != 8 || std::sscanf(key.c_str(), "%2dT%2dD%2d", &T, &D, &g) != 3)
+        return false;
+    if (T < 0 || D < 0 || T + D < 1 || T + D > kMatches || g < 10 || g > 12 || keyOf(T, D, g) != key)
+        return false;
+    r = kMatches - g;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string root = COVERGEN_ROOT;
+    Store store;
+    store.dataDir = root + "/resources/systemes/data";
+    store.originFile = root + "/resources/systemes/origine.tsv";
+    std::string boundsFile;
+    bool all = false, improve = false, verbose = false;
+    double seconds = 10;
+    uint64_t seed = 20261212, maxPoints = 2000000, greedyPoints = 20000;
+    std::vector<std::string> keys;
+
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "covergen : valeur manquante après %s\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--all")
+            all = true;
+        else if (a == "--improve")
+            improve = true;
+        else if (a == "--verbose")
+            verbose = true;
+        else if (a == "--keys") {
+            std::string list = value();
+            size_t at = 0;
+            while (at <= list.size()) {
+                const size_t comma = list.find(',', at);
+                const std::string k = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                if (!k.empty())
+                    keys.push_back(k);
+                if (comma == std::string::npos)
+                    break;
+                at = comma + 1;
+            }
+        } else if (a == "--seconds")
+            seconds = std::atof(value().c_str());
+        else if (a == "--seed")
+            seed = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--max-points")
+            maxPoints = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--greedy-points")
+            greedyPoints = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--bounds")
+            boundsFile = value();
+        else if (a == "--data")
+            store.dataDir = value();
+        else if (a == "--origin")
+            store.originFile = value();
+        else if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "covergen : option inconnue « %s »\n", a.c_str());
+            usage();
+            return 2;
+        }
+    }
+    if (!all && keys.empty()) {
+        usage();
+        return 2;
+    }
+    struct Target {
+        std::string key;
+        int T, D, r;
+    };
+    std::vector<Target> targets;
+    if (all) {
+        for (int T = 0; T <= kMatches; ++T)
+            for (int D = 0; T + D <= kMatches; ++D)
+                for (int g = 12; g >= 10; --g)
+                    if (T + D > 0)
+                        targets.push_back({keyOf(T, D, g), T, D, kMatches - g});
+    }
+    for (const std::string& k : keys) {
+        Target t{k, 0, 0, 0};
+        if (!parseKey(k, t.T, t.D, t.r)) {
+            std::fprintf(stderr, "covergen : clé invalide « %s » (attendu par exemple 05T03D12)\n", k.c_str());
+            return 2;
+        }
+        targets.push_back(t);
+    }
+    std::printf("covergen: seed %llu, data %s\n", static_cast<unsigned long long>(seed), store.dataDir.c_str());
+
+    store.loadOrigins();
+    if (!boundsFile.empty())
+        store.loadBounds(boundsFile);
+    Library lib;
+    store.loadData(lib, verbose);
+    lib.addAlgebraic();
+    // Small spaces that nothing covers yet get a greedy start.
+    for (int n = 1; n <= kMatches; ++n)
+        for (int T = 0; T <= n; ++T)
+            for (int r = 1; r <= kMaxRadius && r < n; ++r) {
+                const int D = n - T;
+                const Space s(T, D);
+                if (s.size <= greedyPoints && lib.entry(T, D, r).code.empty())
+                    lib.offer(T, D, r, greedyCover(s, r, keySeed(seed, keyOf(T, D, kMatches - r))),
+                              "greedy");
+            }
+    std::printf("combinaisons : %d améliorations\n", lib.combine(verbose));
+
+    if (improve) {
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](const Target& a, const Target& b) { return Space(a.T, a.D).size < Space(b.T, b.D).size; });
+        std::set<std::string> done;
+        for (const Target& t : targets) {
+            if (!done.insert(t.key).second)
+                continue;
+            const Space s(t.T, t.D);
+            if (s.size > maxPoints || t.r >= s.n)
+                continue;
+            Entry& e = lib.entry(t.T, t.D, t.r);
+            if (e.code.size() <= 1)
+                continue;
+            TabuOptions o;
+            o.seed = keySeed(seed, t.key);
+            o.seconds = seconds;
+            o.verbose = verbose;
+            const auto t0 = std::chrono::steady_clock::now();
+            const size_t before = e.code.size();
+            Code found = tabuShrink(s, t.r, e.code, o);
+            const double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            const bool better = found.size() < before && uncoveredCount(s, found, t.r) == 0;
+            std::printf("%s : %zu -> %zu (tabou, graine %llu, %.1f s)\n", t.key.c_str(), before,
+                        better ? found.size() : before, static_cast<unsigned long long>(o.seed), el);
+            std::fflush(stdout);
+            if (better) {
+                std::string method = "tabu search (seed " + std::to_string(o.seed) + ") from " +
+                                     std::to_string(before) + " words";
+                lib.offer(t.T, t.D, t.r, std::move(found), method);
+                const int more = lib.combine(verbose);
+                if (more)
+                    std::printf("  combinaisons : %d améliorations\n", more);
+                if (!store.write(lib, verbose))
+                    return 1;
+            }
+        }
+    }
+    if (!store.write(lib, verbose))
+        return 1;
+    uint64_t total = 0;
+    for (int T = 0; T <= kMatches; ++T)
+        for (int D = 0; T + D <= kMatches; ++D)
+            for (int r = 1; r <= kMaxRadius; ++r)
+                if (T + D > 0)
+                    total += lib.entry(T, D, r).code.size();
+    std::printf("total des codes (avant complément aux comptes cités) : %llu\n",
+                static_cast<unsigned long long>(total));
+    return 0;
+}
