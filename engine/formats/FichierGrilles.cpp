@@ -1,0 +1,123 @@
+#include "formats/FichierGrilles.h"
+
+#include "Pronostics.h"
+#include "formats/ErreurFormat.h"
+
+#include <string>
+
+namespace zintara {
+
+FormeGrilles formeSelonExtension(std::string_view nomFichier)
+{
+    const auto separateur = nomFichier.find_last_of("/\\");
+    const auto nom = separateur == std::string_view::npos ? nomFichier : nomFichier.substr(separateur + 1);
+    const auto point = nom.rfind('.');
+    const auto extension = point == std::string_view::npos ? std::string_view{} : nom.substr(point);
+    if (extension == ".jeu")
+        return FormeGrilles::Binaire;
+    if (extension == ".txt")
+        return FormeGrilles::Texte;
+    return FormeGrilles::PointVirgule;
+}
+
+bool codeValide(CodeBulletin code)
+{
+    const auto u = std::uint32_t(code);
+    if (u >> (2 * NbMatchs))
+        return false;
+    // Within each pair the bits "2" (even) and "N" (odd) are never both set.
+    return (u & (u >> 1) & 0x1555555u) == 0;
+}
+
+namespace {
+
+TIntegerList lireBinaire(std::span<const std::uint8_t> octets)
+{
+    TIntegerList grilles;
+    try {
+        grilles.fromBytes(octets);
+    } catch (const ErreurLecture& e) {
+        throw ErreurFormat(std::string("fichier de grilles tronqué : ") + e.what());
+    }
+    for (int i = 0; i < grilles.Count(); ++i)
+        if (!codeValide(grilles[i]))
+            throw ErreurFormat("la grille " + std::to_string(i + 1) + " (code " + std::to_string(grilles[i]) +
+                               ") n'est pas une grille valide");
+    return grilles;
+}
+
+bool blanche(std::string_view ligne)
+{
+    for (char c : ligne)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+TIntegerList lireTexte(std::span<const std::uint8_t> octets, FormeGrilles forme)
+{
+    const int pas = forme == FormeGrilles::Texte ? 1 : 2;
+    const std::size_t longueurMin = std::size_t(pas * (NbMatchs - 1) + 1);
+    const std::string_view texte(reinterpret_cast<const char*>(octets.data()), octets.size());
+    TIntegerList grilles;
+    std::size_t debut = 0;
+    int numero = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find_first_of("\r\n", debut);
+        std::size_t suivant;
+        if (fin == std::string_view::npos) {
+            fin = texte.size();
+            suivant = fin;
+        } else {
+            suivant = fin + (texte[fin] == '\r' && fin + 1 < texte.size() && texte[fin + 1] == '\n' ? 2 : 1);
+        }
+        const std::string_view ligne = texte.substr(debut, fin - debut);
+        debut = suivant;
+        ++numero;
+        if (ligne.size() < longueurMin) {
+            if (blanche(ligne))
+                continue;
+            throw ErreurFormat("ligne " + std::to_string(numero) + " trop courte : " + std::to_string(ligne.size()) +
+                               " caractères au lieu d'au moins " + std::to_string(longueurMin));
+        }
+        CodeBulletin code = 0;
+        for (int j = 0; j < NbMatchs; ++j) {
+            const char c = ligne[std::size_t(pas * j)];
+            if (c == '2')
+                code |= 1 << (2 * j);
+            else if (c == 'N')
+                code |= 1 << (2 * j + 1);
+        }
+        grilles.Add(code);
+    }
+    return grilles;
+}
+
+} // namespace
+
+TIntegerList lireGrilles(std::span<const std::uint8_t> octets, FormeGrilles forme)
+{
+    return forme == FormeGrilles::Binaire ? lireBinaire(octets) : lireTexte(octets, forme);
+}
+
+std::vector<std::uint8_t> ecrireGrilles(const TIntegerList& grilles, FormeGrilles forme)
+{
+    if (forme == FormeGrilles::Binaire)
+        return grilles.toBytes();
+    const bool pointVirgule = forme == FormeGrilles::PointVirgule;
+    std::vector<std::uint8_t> octets;
+    octets.reserve(std::size_t(grilles.Count()) * (pointVirgule ? 27 : 15));
+    for (int i = 0; i < grilles.Count(); ++i) {
+        const std::string signes = texteBulletin(grilles[i]);
+        for (int j = 0; j < NbMatchs; ++j) {
+            if (pointVirgule && j > 0)
+                octets.push_back(';');
+            octets.push_back(std::uint8_t(signes[std::size_t(j)]));
+        }
+        octets.push_back('\r');
+        octets.push_back('\n');
+    }
+    return octets;
+}
+
+} // namespace zintara
