@@ -1,5 +1,8 @@
 #include "FichierUtilisateur.h"
 
+#include "formats/ErreurFormat.h"
+#include "formats/FichierConditions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -66,6 +69,112 @@ void enregistrerFichier(const QString& chemin, const std::function<void(QIODevic
 void enregistrerFichier(const QString& chemin, const QByteArray& octets)
 {
     enregistrerFichier(chemin, [&](QIODevice* d) { ecrireTout(d, octets, chemin); });
+}
+
+namespace {
+
+std::span<const std::uint8_t> vue(const QByteArray& octets)
+{
+    return {reinterpret_cast<const std::uint8_t*>(octets.constData()), std::size_t(octets.size())};
+}
+
+QByteArray enQByteArray(const std::vector<std::uint8_t>& octets)
+{
+    return QByteArray(reinterpret_cast<const char*>(octets.data()), qsizetype(octets.size()));
+}
+
+QString depuisUtf8(const char* texte)
+{
+    return QString::fromUtf8(texte);
+}
+
+// Decodes the bytes of `nom`; a layout fault becomes an ErreurFichier.
+template <class Lecteur>
+auto decoder(const QByteArray& octets, const QString& nom, Lecteur lecteur)
+{
+    try {
+        return lecteur(vue(octets));
+    } catch (const ErreurFormat& e) {
+        throw erreurFichier(QStringLiteral("Contenu invalide dans"), nom, depuisUtf8(e.what()));
+    }
+}
+
+template <class Encodeur>
+QByteArray encoder(const QString& nom, Encodeur encodeur)
+{
+    try {
+        return enQByteArray(encodeur());
+    } catch (const ErreurFormat& e) {
+        throw erreurFichier(QStringLiteral("Enregistrement impossible de"), nom, depuisUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+FichierPronostics lirePronostics(QIODevice* appareil, const QString& nom)
+{
+    return decoder(lireTout(appareil, nom), nom, [](auto o) { return lirePronostics(o); });
+}
+
+FichierPronostics ouvrirPronostics(const QString& chemin)
+{
+    return decoder(lireFichier(chemin), chemin, [](auto o) { return lirePronostics(o); });
+}
+
+void enregistrerPronostics(const QString& chemin, const TPronostics& pronostics, const NomsEquipes& equipes)
+{
+    enregistrerFichier(chemin, encoder(chemin, [&] { return ecrirePronostics(pronostics, equipes); }));
+}
+
+TConditions lireConditions(QIODevice* appareil, const QString& nom)
+{
+    return decoder(lireTout(appareil, nom), nom, [](auto o) { return lireConditions(o); });
+}
+
+TConditions ouvrirConditions(const QString& chemin)
+{
+    return decoder(lireFichier(chemin), chemin, [](auto o) { return lireConditions(o); });
+}
+
+void enregistrerConditions(const QString& chemin, const TConditions& conditions)
+{
+    enregistrerFichier(chemin, encoder(chemin, [&] { return ecrireConditions(conditions); }));
+}
+
+FormeGrilles formeDe(const QString& chemin)
+{
+    return formeSelonExtension(chemin.toStdString());
+}
+
+TIntegerList lireGrilles(QIODevice* appareil, FormeGrilles forme, const QString& nom)
+{
+    return decoder(lireTout(appareil, nom), nom, [forme](auto o) { return lireGrilles(o, forme); });
+}
+
+TIntegerList ouvrirGrilles(const QString& chemin)
+{
+    const FormeGrilles forme = formeDe(chemin);
+    return decoder(lireFichier(chemin), chemin, [forme](auto o) { return lireGrilles(o, forme); });
+}
+
+void enregistrerGrilles(const QString& chemin, const TIntegerList& grilles)
+{
+    enregistrerFichier(chemin, encoder(chemin, [&] { return ecrireGrilles(grilles, formeDe(chemin)); }));
+}
+
+Resultats lireResultats(QIODevice* appareil, const QString& nom)
+{
+    return decoder(lireTout(appareil, nom), nom, [](auto o) { return lireResultats(o); });
+}
+
+Resultats ouvrirResultats(const QString& chemin)
+{
+    return decoder(lireFichier(chemin), chemin, [](auto o) { return lireResultats(o); });
+}
+
+void enregistrerResultats(const QString& chemin, const Resultats& resultats)
+{
+    enregistrerFichier(chemin, encoder(chemin, [&] { return ecrireResultats(resultats); }));
 }
 
 } // namespace zintara

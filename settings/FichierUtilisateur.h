@@ -3,6 +3,13 @@
 // content replaces the old file only once it has been written whole, so a
 // failed save leaves the previous file as it was.
 
+#include "Conditions.h"
+#include "Pronostics.h"
+#include "TIntegerList.h"
+#include "formats/FichierGrilles.h"
+#include "formats/FichierPronostics.h"
+#include "formats/FichierResultats.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -46,5 +53,28 @@ void enregistrerFichier(const QString& chemin, const QByteArray& octets);
 // The same, on a save file whose name is already set. Tests pass a QSaveFile
 // subclass here to make the writing fail where they choose.
 void enregistrerFichier(QSaveFile& fichier, const std::function<void(QIODevice*)>& ecrire);
+
+// The user's files by type. Readers take a device (read to its end) or a
+// path; `nom` is the name given in messages. A content that does not follow
+// the layout throws ErreurFichier naming the file and the fault; nothing is
+// returned then. Writers encode first, so a content that cannot be written
+// (a class above 3, a payout too large) is refused before the file is touched.
+FichierPronostics lirePronostics(QIODevice* appareil, const QString& nom);
+FichierPronostics ouvrirPronostics(const QString& chemin);
+void enregistrerPronostics(const QString& chemin, const TPronostics& pronostics, const NomsEquipes& equipes);
+
+TConditions lireConditions(QIODevice* appareil, const QString& nom);
+TConditions ouvrirConditions(const QString& chemin);
+void enregistrerConditions(const QString& chemin, const TConditions& conditions);
+
+// The form follows the extension of `chemin` (formeSelonExtension).
+TIntegerList lireGrilles(QIODevice* appareil, FormeGrilles forme, const QString& nom);
+TIntegerList ouvrirGrilles(const QString& chemin);
+void enregistrerGrilles(const QString& chemin, const TIntegerList& grilles);
+FormeGrilles formeDe(const QString& chemin);
+
+Resultats lireResultats(QIODevice* appareil, const QString& nom);
+Resultats ouvrirResultats(const QString& chemin);
+void enregistrerResultats(const QString& chemin, const Resultats& resultats);
 
 } // namespace zintara

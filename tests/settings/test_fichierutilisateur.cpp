@@ -1,6 +1,7 @@
 #include "FichierUtilisateur.h"
 #include "TzuIniFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -109,4 +110,73 @@ TEST(FichierUtilisateur, ErreursNommentLeFichier)
                  ErreurFichier);
     TzuIniFiles ini;
     EXPECT_THROW(ini.SaveToFile(d.filePath(QStringLiteral("pas/de/Zintara.ini"))), ErreurFichier);
+}
+
+TEST(FichierUtilisateur, FichiersTypesAllerRetour)
+{
+    QTemporaryDir d;
+    TPronostics p{};
+    p[0] = csLogique;
+    p[4] = csSurprise;
+    NomsEquipes noms;
+    noms[0] = "Nîmes";
+    enregistrerPronostics(d.filePath(QStringLiteral("a.pro")), p, noms);
+    const auto f = ouvrirPronostics(d.filePath(QStringLiteral("a.pro")));
+    EXPECT_EQ(f.pronostics, p);
+    EXPECT_EQ((*f.equipes)[0], "Nîmes");
+
+    TConditions c = conditionsDeDepart();
+    c[3] = 9;
+    enregistrerConditions(d.filePath(QStringLiteral("a.cdt")), c);
+    EXPECT_EQ(ouvrirConditions(d.filePath(QStringLiteral("a.cdt"))), c);
+
+    TIntegerList l;
+    l.Add(1);
+    l.Add(2 << 24);
+    for (const char* nom : {"a.jeu", "a.txt", "a.csv", "a.TXT", "sans"}) {
+        SCOPED_TRACE(nom);
+        const QString chemin = d.filePath(QString::fromLatin1(nom));
+        enregistrerGrilles(chemin, l);
+        EXPECT_EQ(ouvrirGrilles(chemin), l);
+    }
+    EXPECT_EQ(lireFichier(d.filePath(QStringLiteral("a.TXT"))).left(26), QByteArray("2;1;1;1;1;1;1;1;1;1;1;1;1\r"));
+
+    Resultats r;
+    r.codes[12] = 3;
+    r.centimes[0] = 75;
+    enregistrerResultats(d.filePath(QStringLiteral("a.res")), r);
+    EXPECT_EQ(ouvrirResultats(d.filePath(QStringLiteral("a.res"))), r);
+}
+
+TEST(FichierUtilisateur, ContenuInvalide)
+{
+    QTemporaryDir d;
+    const QString pro = d.filePath(QStringLiteral("court.pro"));
+    enregistrerFichier(pro, QByteArray(100, '\0'));
+    try {
+        ouvrirPronostics(pro);
+        ADD_FAILURE();
+    } catch (const ErreurFichier& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("court.pro"), std::string::npos) << m;
+        EXPECT_NE(m.find("trop court"), std::string::npos) << m;
+    }
+
+    // A result code that cannot be stored is refused before the old file is touched.
+    const QString res = d.filePath(QStringLiteral("a.res"));
+    enregistrerFichier(res, QByteArray("ancien"));
+    Resultats faux;
+    faux.codes[0] = 5;
+    EXPECT_THROW(enregistrerResultats(res, faux), ErreurFichier);
+    EXPECT_EQ(lireFichier(res), QByteArray("ancien"));
+
+    QBuffer tampon;
+    tampon.setData("1111111111111\n11\n");
+    tampon.open(QIODevice::ReadOnly);
+    try {
+        lireGrilles(&tampon, FormeGrilles::Texte, QStringLiteral("grilles.txt"));
+        ADD_FAILURE();
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("ligne 2 trop courte"), std::string::npos) << e.what();
+    }
 }
