@@ -1,0 +1,243 @@
+#include "Reduction.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zintara {
+
+EspaceBase::EspaceBase(const std::array<std::uint8_t, NbMatchs>& masques)
+{
+    nbBase = 1;
+    for (int j = 0; j < NbMatchs; ++j) {
+        const int g = genreMasque(masques[j]);
+        if (g == 0) {
+            nbBase = 0;
+            nbActifs = 0;
+            return;
+        }
+        nbBase *= g;
+        if (g > 1) {
+            match[nbActifs] = j;
+            genre[nbActifs] = g;
+            ++nbActifs;
+        }
+    }
+    std::int32_t s = 1;
+    for (int k = nbActifs - 1; k >= 0; --k) {
+        pas[k] = s;
+        s *= genre[k];
+    }
+}
+
+std::int32_t EspaceBase::tailleBoule(int rayon) const
+{
+    // Elementary symmetric sums of (n_k - 1): e[d] counts the indices at
+    // exactly d changed matches.
+    std::array<std::int64_t, NbMatchs + 1> e{};
+    e[0] = 1;
+    for (int k = 0; k < nbActifs; ++k)
+        for (int d = std::min(rayon, k + 1); d >= 1; --d)
+            e[std::size_t(d)] += e[std::size_t(d - 1)] * (genre[k] - 1);
+    std::int64_t total = 0;
+    for (int d = 0; d <= std::min(rayon, NbMatchs); ++d)
+        total += e[std::size_t(d)];
+    return std::int32_t(total);
+}
+
+namespace {
+
+// Walks the ball of one base index: the index itself, then every index at 1 to
+// `rayon` changed matches, each exactly once (each set of changed matches is
+// taken in increasing match order, with every other value on each).
+class Boule {
+public:
+    Boule(const EspaceBase& e, int rayon) : m_e(e), m_rayon(rayon) {}
+
+    template <class F>
+    void visiter(std::int32_t a, F&& f)
+    {
+        for (int k = 0; k < m_e.nbActifs; ++k)
+            m_chiffres[k] = (a / m_e.pas[k]) % m_e.genre[k];
+        f(a);
+        if (m_rayon > 0)
+            parcourir(0, a, m_rayon, f);
+    }
+
+private:
+    template <class F>
+    void parcourir(int depuis, std::int32_t x, int budget, F& f) const
+    {
+        for (int k = depuis; k < m_e.nbActifs; ++k) {
+            const int d = m_chiffres[k];
+            const std::int32_t s = m_e.pas[k];
+            for (int v = 0; v < m_e.genre[k]; ++v) {
+                if (v == d)
+                    continue;
+                const std::int32_t y = x + (v - d) * s;
+                f(y);
+                if (budget > 1)
+                    parcourir(k + 1, y, budget - 1, f);
+            }
+        }
+    }
+
+    const EspaceBase& m_e;
+    int m_rayon;
+    int m_chiffres[NbMatchs] = {};
+};
+
+// Cover of every base index at once: a[d][x] = number of marked indices at
+// exactly d changed matches from x, built one active match at a time (after
+// match k, a[d] counts the differences on matches 0..k only). Processing d
+// downwards lets a[d] read the previous match's a[d - 1].
+std::vector<std::uint16_t> couverturesInitiales(const EspaceBase& e, const TBits& marques, int rayon)
+{
+    const std::int32_t n = e.nbBase;
+    std::vector<std::vector<std::uint16_t>> a(std::size_t(rayon) + 1);
+    a[0].resize(std::size_t(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        a[0][std::size_t(i)] = marques[i];
+    for (int d = 1; d <= rayon; ++d)
+        a[std::size_t(d)].assign(std::size_t(n), 0);
+
+    for (int k = 0; k < e.nbActifs; ++k) {
+        const std::int32_t s = e.pas[k];
+        const int g = e.genre[k];
+        const std::int32_t bloc = s * g;
+        for (std::int32_t debut = 0; debut < n; debut += bloc) {
+            for (int d = std::min(rayon, k + 1); d >= 1; --d) {
+                const std::uint16_t* prec = a[std::size_t(d - 1)].data() + debut;
+                std::uint16_t* cour = a[std::size_t(d)].data() + debut;
+                if (g == 2) {
+                    for (std::int32_t i = 0; i < s; ++i) {
+                        cour[i] = std::uint16_t(cour[i] + prec[i + s]);
+                        cour[i + s] = std::uint16_t(cour[i + s] + prec[i]);
+                    }
+                } else {
+                    for (std::int32_t i = 0; i < s; ++i) {
+                        const int p0 = prec[i], p1 = prec[i + s], p2 = prec[i + 2 * s];
+                        cour[i] = std::uint16_t(cour[i] + p1 + p2);
+                        cour[i + s] = std::uint16_t(cour[i + s] + p0 + p2);
+                        cour[i + 2 * s] = std::uint16_t(cour[i + 2 * s] + p0 + p1);
+                    }
+                }
+            }
+        }
+    }
+    for (int d = 1; d <= rayon; ++d) {
+        auto& total = a[0];
+        const auto& ad = a[std::size_t(d)];
+        for (std::int32_t i = 0; i < n; ++i)
+            total[std::size_t(i)] = std::uint16_t(total[std::size_t(i)] + ad[std::size_t(i)]);
+        a[std::size_t(d)] = {};
+    }
+    return std::move(a[0]);
+}
+
+// Maxima over a segment tree, for the leftmost index holding the greatest value.
+class ArbreMax {
+public:
+    explicit ArbreMax(const std::vector<std::uint16_t>& valeurs)
+    {
+        m_feuilles = std::int32_t(std::bit_ceil(std::max<std::size_t>(valeurs.size(), 1)));
+        m_t.assign(2 * std::size_t(m_feuilles), 0);
+        std::copy(valeurs.begin(), valeurs.end(), m_t.begin() + m_feuilles);
+        for (std::int32_t i = m_feuilles - 1; i >= 1; --i)
+            m_t[std::size_t(i)] = std::max(m_t[2 * std::size_t(i)], m_t[2 * std::size_t(i) + 1]);
+    }
+    std::uint16_t maximum() const { return m_t[1]; }
+    std::int32_t premierMaximum() const
+    {
+        std::size_t i = 1;
+        while (i < std::size_t(m_feuilles)) {
+            i *= 2;
+            if (m_t[i] != m_t[i / 2])
+                ++i;
+        }
+        return std::int32_t(i) - m_feuilles;
+    }
+    void fixer(std::int32_t pos, std::uint16_t v)
+    {
+        std::size_t i = std::size_t(pos) + std::size_t(m_feuilles);
+        m_t[i] = v;
+        for (i /= 2; i >= 1; i /= 2) {
+            const std::uint16_t m = std::max(m_t[2 * i], m_t[2 * i + 1]);
+            if (m_t[i] == m)
+                break;
+            m_t[i] = m;
+        }
+    }
+
+private:
+    std::int32_t m_feuilles = 1;
+    std::vector<std::uint16_t> m_t;
+};
+
+} // namespace
+
+bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
+             int nbRetenus, int garantie, TIntegerList& jeu, Progression& p)
+{
+    if (garantie < 10 || garantie > NbMatchs)
+        throw std::invalid_argument("Garantie " + std::to_string(garantie) + " impossible : elle doit aller de 10 à 13");
+    const EspaceBase e(masques);
+    if (e.nbBase == 0 || base.Count() != e.nbBase || retenus.size() != e.nbBase)
+        throw std::invalid_argument("Les bulletins de base ne correspondent pas au pronostic");
+    std::int64_t marques = 0;
+    for (auto mot : retenus.mots())
+        marques += std::popcount(mot);
+    if (marques != nbRetenus)
+        throw std::invalid_argument("Le nombre de bulletins retenus ne correspond pas à leurs marques");
+
+    const int rayon = NbMatchs - garantie;
+    const int pas = nbRetenus / 100 + 1;
+    std::int32_t restants = nbRetenus;
+    std::int32_t couverts = 0;
+
+    // Lazy greedy. The tree holds an upper bound of every index's current
+    // cover (covers only shrink). The leftmost index with the greatest bound
+    // M is checked: if its true cover is M it is the exact greedy choice (no
+    // index has more, and every lower index has a bound, hence a cover, below
+    // M); otherwise its bound drops to its true cover and the search goes on.
+    ArbreMax arbre(couverturesInitiales(e, retenus, rayon));
+    Boule boule(e, rayon);
+    const auto marque = [&retenus](std::int32_t x) { return retenus[x]; };
+
+    while (restants > 0) {
+        const std::int32_t c = arbre.premierMaximum();
+        const std::uint16_t borne = arbre.maximum();
+        if (borne == 0) // every marked ticket lies in its own ball: cannot happen
+            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
+        int vraie = 0;
+        boule.visiter(c, [&](std::int32_t x) { vraie += int(marque(x)); });
+        if (vraie != borne) {
+            arbre.fixer(c, std::uint16_t(vraie));
+            continue;
+        }
+        bool annule = false;
+        boule.visiter(c, [&](std::int32_t x) {
+            if (annule || !marque(x))
+                return;
+            retenus.clear(x);
+            --restants;
+            ++couverts;
+            if (couverts % pas == 0) {
+                if (p.annulation()) {
+                    annule = true;
+                    return;
+                }
+                p.position(couverts);
+            }
+        });
+        if (annule)
+            return false;
+        arbre.fixer(c, 0);
+        jeu.Add(base[c]);
+    }
+    return true;
+}
+
+} // namespace zintara

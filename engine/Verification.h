@@ -1,0 +1,30 @@
+#pragma once
+// Independent check of a ticket list against the guarantee it claims.
+
+#include "Conditions.h"
+#include "Pronostics.h"
+#include "TIntegerList.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace zintara {
+
+struct Verdict {
+    bool tient = true;  // every kept outcome gives at least `garantie` correct matches
+    int pireCas = 13;   // fewest correct matches a kept outcome can give (13 when nothing is kept)
+    std::optional<CodeBulletin> contreExemple; // a kept outcome reaching only pireCas, when the guarantee fails
+    std::int32_t nbRetenus = 0; // base tickets of the forecast that meet the conditions
+};
+
+// For every base ticket of `pronostics` that meets `c`, the best ticket of
+// `grilles` for it (most matches agreeing) is found; the verdict gives the
+// worst of those. Tickets of `grilles` may play outcomes outside the forecast:
+// such a match is wrong whatever the result. Cost: a few passes over the base
+// space, plus, for each ticket outside the forecast, the base tickets that
+// agree with it on the matches where it is inside.
+// Throws std::invalid_argument for a forecast with a match left empty.
+Verdict verifierGarantie(const TIntegerList& grilles, const TPronostics& pronostics, const TConditions& c,
+                         int garantie);
+
+} // namespace zintara
