@@ -1,0 +1,62 @@
+#include "ChoixFichier.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "Dialogues.h"
+#include "FichierUtilisateur.h"
+#include "Reglages.h"
+#include "TfrmMain.h"
+
+namespace zintara {
+
+QString dossierDe(const QString& chemin)
+{
+    QString d = QFileInfo(chemin).absolutePath();
+    if (!d.endsWith(QLatin1Char('/')))
+        d += QLatin1Char('/');
+    return d;
+}
+
+QString choisirFichierAOuvrir(QWidget* parent, TfrmMain& main, const QString& filtre)
+{
+    const QString depart =
+        lireTexte(main.IniReglages(), reglages::DernierDossier, main.DossierProgramme());
+    const QString chemin = Dialogues::ouvrir(parent, depart, filtre);
+    if (chemin.isEmpty())
+        return {};
+    ecrireTexte(main.IniReglages(), reglages::DernierDossier, dossierDe(chemin));
+    return chemin;
+}
+
+QString choisirFichierAEnregistrer(QWidget* parent, TfrmMain& main, const QString& filtre,
+                                   const QString& extension)
+{
+    const QString depart =
+        lireTexte(main.IniReglages(), reglages::DernierDossier, main.DossierProgramme());
+    QString chemin = Dialogues::enregistrer(parent, depart, filtre);
+    if (chemin.isEmpty())
+        return {};
+    // Only a name with no dot at all gets the page's extension; a name with
+    // another extension is kept as the user typed it.
+    if (!QFileInfo(chemin).fileName().contains(QLatin1Char('.')))
+        chemin += extension;
+    if (QFileInfo::exists(chemin)
+        && !Dialogues::question(parent, QStringLiteral("Attention !"),
+                                QStringLiteral("Ce fichier existe déjà, voulez-vous l'écraser ?")))
+        return {};
+    ecrireTexte(main.IniReglages(), reglages::DernierDossier, dossierDe(chemin));
+    return chemin;
+}
+
+QString messageErreur(const std::exception& e, const QString& chemin, bool lecture)
+{
+    const QString raison = QString::fromUtf8(e.what());
+    if (dynamic_cast<const ErreurFichier*>(&e))
+        return raison;
+    const QString modele = lecture ? QStringLiteral("Impossible de lire le fichier « %1 » : %2")
+                                   : QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2");
+    return modele.arg(QDir::toNativeSeparators(chemin), raison);
+}
+
+} // namespace zintara

@@ -1,0 +1,43 @@
+#include "Controles.h"
+
+#include <QSpinBox>
+
+namespace zintara {
+
+QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
+                   Qt::Alignment alignement, bool gras, const QString& texte, int tag)
+{
+    auto* l = new QLabel(texte, parent);
+    l->setObjectName(nom);
+    l->setGeometry(geometrie);
+    l->setAlignment(alignement | Qt::AlignVCenter);
+    l->setProperty("Tag", tag);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    l->setAutoFillBackground(false);
+    QFont f = l->font();
+    f.setPointSize(8);
+    f.setBold(gras);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(p);
+    l->setContentsMargins(0, 0, 0, 0);
+    return l;
+}
+
+QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,
+                             int max, int valeur)
+{
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(nom);
+    s->setGeometry(geometrie);
+    s->setRange(min, max);
+    s->setValue(valeur);
+    s->setProperty("Tag", valeur);
+    QFont f = s->font();
+    f.setBold(true);
+    s->setFont(f);
+    return s;
+}
+
+} // namespace zintara

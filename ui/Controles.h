@@ -1,0 +1,27 @@
+#pragma once
+// Small helpers shared by the windows: the page colour and the labels laid
+// over the artwork (transparent, white, small, fixed size).
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+class QSpinBox;
+
+namespace zintara {
+
+inline const QColor couleurPage(0, 52, 112);
+inline const QColor couleurFocus(0, 91, 191);
+
+QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
+                   Qt::Alignment alignement, bool gras, const QString& texte = {}, int tag = 0);
+
+// A condition spin edit: bold, its start value also kept as its Tag (the
+// value a reset gives back).
+QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,
+                             int max, int valeur);
+
+// A control's Tag: the number the window files it by (0 = not filed).
+inline int tagDe(const QObject* o) { return o->property("Tag").toInt(); }
+
+} // namespace zintara

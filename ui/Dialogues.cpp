@@ -1,0 +1,97 @@
+#include "Dialogues.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QQueue>
+
+namespace zintara {
+
+namespace {
+struct EtatTest {
+    bool actif = false;
+    QQueue<bool> reponses;
+    QQueue<QString> fichiers;
+    QList<Dialogues::Trace> journal;
+};
+EtatTest& etat()
+{
+    static EtatTest e;
+    return e;
+}
+} // namespace
+
+bool Dialogues::question(QWidget* parent, const QString& titre, const QString& texte)
+{
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("question"), titre, texte, {}});
+        return !etat().reponses.isEmpty() && etat().reponses.dequeue();
+    }
+    QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Ok | QMessageBox::Cancel,
+                      parent);
+    return boite.exec() == QMessageBox::Ok;
+}
+
+void Dialogues::erreur(QWidget* parent, const QString& texte)
+{
+    const QString titre = QStringLiteral("Zintara !");
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("erreur"), titre, texte, {}});
+        return;
+    }
+    QMessageBox::critical(parent, titre, texte);
+}
+
+QString Dialogues::ouvrir(QWidget* parent, const QString& dossier, const QString& filtre)
+{
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("ouvrir"), {}, filtre, dossier});
+        return etat().fichiers.isEmpty() ? QString() : etat().fichiers.dequeue();
+    }
+    QFileDialog dlg(parent, QString(), dossier, filtre);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setOption(QFileDialog::ReadOnly, false);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+QString Dialogues::enregistrer(QWidget* parent, const QString& dossier, const QString& filtre)
+{
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("enregistrer"), {}, filtre, dossier});
+        return etat().fichiers.isEmpty() ? QString() : etat().fichiers.dequeue();
+    }
+    QFileDialog dlg(parent, QString(), dossier, filtre);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    // The page asks its own question once the extension is known.
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+void Dialogues::ouvrirUrl(const QUrl& url)
+{
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("url"), {}, url.toString(), {}});
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void Dialogues::activerModeTest(bool actif) { etat().actif = actif; }
+bool Dialogues::modeTest() { return etat().actif; }
+void Dialogues::repondre(bool ok) { etat().reponses.enqueue(ok); }
+void Dialogues::choisirFichier(const QString& chemin) { etat().fichiers.enqueue(chemin); }
+const QList<Dialogues::Trace>& Dialogues::journal() { return etat().journal; }
+void Dialogues::viderJournal()
+{
+    etat().journal.clear();
+    etat().reponses.clear();
+    etat().fichiers.clear();
+}
+
+} // namespace zintara

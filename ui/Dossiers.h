@@ -1,0 +1,30 @@
+#pragma once
+// Where the program finds its own files and keeps the user's settings.
+
+#include <QString>
+#include <QStringList>
+
+namespace zintara {
+
+// Folder of the program file, ending with "/". Starting the program from
+// another folder changes nothing.
+QString dossierProgramme();
+
+// The settings file: beside the program when that folder is writable (a copy
+// unpacked anywhere keeps its settings with it); otherwise an installed copy,
+// which cannot write beside its program, keeps them in the user's
+// configuration folder.
+QString cheminReglagesParDefaut(const QString& dossierProgramme);
+
+// Options of the command line. "--reglages FILE" (or the environment variable
+// ZINTARA_REGLAGES) points the run at another settings file, so tests never
+// touch the user's; "--captures DIR" renders every page and info window to PNG
+// files in DIR and ends the run.
+struct OptionsProgramme {
+    QString reglages;
+    QString captures;
+    QString erreur; // French message when the command line is not understood
+};
+OptionsProgramme lireOptions(const QStringList& arguments);
+
+} // namespace zintara

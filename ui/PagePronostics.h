@@ -1,0 +1,34 @@
+#pragma once
+// Page 0: the forecast. 39 outcome toggles with their class menu, the team
+// names, column inversion, clearing, and the ".pro" files.
+
+#include <QWidget>
+
+class QMenu;
+
+namespace zintara {
+
+class TfrmMain;
+class TRKZButton;
+
+class PagePronostics : public QWidget {
+    Q_OBJECT
+public:
+    PagePronostics(TfrmMain& main, QWidget* parent);
+
+    void inverserColonne(int colonne);
+    void effacer();
+    void ouvrir();
+    void enregistrer();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void choisirClasse(int classe);
+
+    TfrmMain& m_main;
+    QMenu* m_menu;
+};
+
+} // namespace zintara

@@ -1,0 +1,39 @@
+#pragma once
+// One run of the desktop program: the main window, then the two info
+// windows, destroyed in the reverse order so that the info windows have
+// written their positions before the main window saves the settings.
+
+#include <QString>
+
+#include <memory>
+
+namespace zintara {
+
+class TfrmMain;
+class TfrmInfos;
+class TfrmInfos2;
+
+class SessionZintara {
+public:
+    explicit SessionZintara(const QString& cheminReglages = {});
+    ~SessionZintara();
+
+    TfrmMain& principale() { return *m_main; }
+    TfrmInfos& infos() { return *m_infos; }
+    TfrmInfos2& infos2() { return *m_infos2; }
+
+private:
+    // Declared in creation order: members die in the reverse order.
+    std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<TfrmInfos> m_infos;
+    std::unique_ptr<TfrmInfos2> m_infos2;
+};
+
+// Renders every page of the main window and both info windows into PNG
+// files in `dossier`. Returns the French message of a failure, or "".
+QString enregistrerCaptures(SessionZintara& session, const QString& dossier);
+
+// The whole program: options, windows, message loop. Returns the exit code.
+int lancerZintara(int argc, char** argv);
+
+} // namespace zintara

@@ -1,0 +1,323 @@
+#include "TfrmMain.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include <stdexcept>
+
+#include "BoutonsCadres.h"
+#include "Controles.h"
+#include "Dialogues.h"
+#include "Dossiers.h"
+#include "FichierUtilisateur.h"
+#include "PageAPropos.h"
+#include "PageConditions.h"
+#include "PageGains.h"
+#include "PagePronostics.h"
+#include "PageReduire.h"
+#include "Reglages.h"
+#include "TImage.h"
+#include "TRKZButton.h"
+#include "TfrmInfos.h"
+#include "TzuButton.h"
+#include "systemes/DossierPrive.h"
+
+namespace zintara {
+
+namespace {
+
+TzuButton* boutonImage(QWidget* parent, const char* nom, const QRect& geometrie,
+                       const QString& image)
+{
+    auto* b = new TzuButton(parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(geometrie);
+    b->setUpImage(imageProgramme(image + QStringLiteral("_up")));
+    b->setDownImage(imageProgramme(image + QStringLiteral("_down")));
+    b->setMouseOverImage(imageProgramme(image + QStringLiteral("_over")));
+    return b;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QString& cheminReglages)
+    : QWidget(nullptr)
+{
+    creerFenetre();
+
+    m_dossierProgramme = dossierProgramme();
+    try {
+        m_dossierTemp = std::make_unique<DossierPrive>();
+    } catch (const std::exception& e) {
+        // The program still works without it; only a reduction needs it and
+        // reports the missing folder then.
+        Dialogues::erreur(nullptr, QString::fromUtf8(e.what()));
+    }
+    m_cheminReglages =
+        cheminReglages.isEmpty() ? cheminReglagesParDefaut(m_dossierProgramme) : cheminReglages;
+    chargerReglages();
+
+    // Positions are applied as stored, even outside the screen.
+    move(lireEntier(m_iniReglages, reglages::frmMain_XPos),
+         lireEntier(m_iniReglages, reglages::frmMain_YPos));
+
+    chargerCatalogue();
+    for (int n = 0; n < 4; ++n) {
+        m_imagesCases[n] = imageProgramme(QStringLiteral("CASE%1").arg(n));
+        if (m_imagesCases[n].isNull()) {
+            m_imagesCases[n] = QPixmap(46, 16);
+            m_imagesCases[n].fill(Qt::white);
+        }
+    }
+    construireTables();
+    for (int i = 0; i < NbMatchs * NbSignes; ++i)
+        changerClasse(i, csExclu);
+    m_bulletinsJeu.Clear();
+    m_imprimantePresente = !QPrinterInfo::availablePrinterNames().isEmpty();
+
+    afficherPage(4);
+}
+
+TfrmMain::~TfrmMain()
+{
+    ecrireEntier(m_iniReglages, reglages::frmMain_XPos, pos().x());
+    ecrireEntier(m_iniReglages, reglages::frmMain_YPos, pos().y());
+    if (!m_sauverReglages)
+        return;
+    try {
+        QDir().mkpath(QFileInfo(m_cheminReglages).absolutePath());
+        m_iniReglages.SaveToFile(m_cheminReglages);
+    } catch (const std::exception& e) {
+        Dialogues::erreur(nullptr, QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmMain::creerFenetre()
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Zintara !"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setFixedSize(640, 480);
+
+    auto* fond = new TImage(this, QStringLiteral("imgBgndMain"), rect());
+    fond->chargerImage(QStringLiteral("fond_principal"), couleurPage);
+    fond->setDeplaceFenetre(true);
+
+    const char* noms[5] = {"Btn03", "Btn04", "Btn05", "Btn06", "Btn07"};
+    const char* images[5] = {"pronostics", "conditions", "reduire", "gains", "apropos"};
+    const int ys[5] = {74, 150, 227, 304, 381};
+    for (int i = 0; i < 5; ++i) {
+        TzuButton* b = boutonImage(this, noms[i], QRect(33, ys[i], 94, 66),
+                                   QStringLiteral("bouton_") + QLatin1String(images[i]));
+        const QString nom = b->objectName();
+        connect(b, &TzuButton::clicked, this, [this, nom] { Btn03Click(nom); });
+    }
+    connect(boutonImage(this, "Btn01", QRect(557, 6, 36, 36), QStringLiteral("bouton_minimiser")),
+            &TzuButton::clicked, this, &QWidget::showMinimized);
+    connect(boutonImage(this, "Btn02", QRect(593, 6, 36, 36), QStringLiteral("bouton_fermer")),
+            &TzuButton::clicked, this, &QWidget::close);
+
+    m_notebook = new QStackedWidget(this);
+    m_notebook->setObjectName(QStringLiteral("Notebook1"));
+    m_notebook->setGeometry(155, 66, 460, 389);
+    QPalette p = m_notebook->palette();
+    p.setColor(QPalette::Window, couleurPage);
+    m_notebook->setPalette(p);
+    m_notebook->setAutoFillBackground(true);
+    m_notebook->addWidget(new PagePronostics(*this, m_notebook));
+    m_notebook->addWidget(new PageConditions(*this, m_notebook));
+    m_notebook->addWidget(new PageReduire(*this, m_notebook));
+    m_notebook->addWidget(new PageGains(*this, m_notebook));
+    m_notebook->addWidget(new PageAPropos(*this, m_notebook));
+}
+
+void TfrmMain::chargerReglages()
+{
+    QString source = m_cheminReglages;
+    // An installed copy keeps its settings in the user's folder; a file
+    // shipped beside the program still gives the first run its values.
+    const QString voisin = m_dossierProgramme + QStringLiteral("Zintara.ini");
+    if (!QFileInfo::exists(source) && QFileInfo::exists(voisin))
+        source = voisin;
+    if (!QFileInfo::exists(source))
+        return; // a first run: every setting takes its default
+    try {
+        m_iniReglages.LoadFromFile(source);
+    } catch (const std::exception& e) {
+        // Saving at the end would replace a file we could not read with the
+        // defaults: leave it as it is.
+        m_sauverReglages = false;
+        Dialogues::erreur(nullptr,
+                          QString::fromUtf8(e.what())
+                              + QStringLiteral("\nLes réglages par défaut sont utilisés et ne "
+                                               "seront pas enregistrés."));
+    }
+}
+
+void TfrmMain::chargerCatalogue()
+{
+    QFile ressource(QStringLiteral(":/SYSTEMES"));
+    if (!ressource.open(QIODevice::ReadOnly))
+        return; // no catalogue: every stored system reads as 0 tickets
+    try {
+        m_iniSystemes.LoadFromStream(&ressource);
+    } catch (const std::exception&) {
+        m_iniSystemes.Clear();
+    }
+}
+
+void TfrmMain::construireTables()
+{
+    for (QObject* o : findChildren<QObject*>()) {
+        const QString nom = o->objectName();
+        if (auto* b = qobject_cast<TRKZButton*>(o)) {
+            const int m = nom.mid(7, 2).toInt(), s = nom.mid(9, 1).toInt();
+            if (m < NbMatchs && s < NbSignes)
+                m_boutonsSignes[3 * m + s] = b;
+        } else if (auto* l = qobject_cast<QLabel*>(o); l && !qobject_cast<TImage*>(o) && tagDe(l)) {
+            if (tagDe(l) >= 1 && tagDe(l) <= 2 * NbMatchs)
+                m_labelsEquipes[tagDe(l) - 1] = l;
+        } else if (auto* r = qobject_cast<QRadioButton*>(o); r && tagDe(r) == 0) {
+            const int m = nom.mid(2, 2).toInt(), res = nom.mid(4, 1).toInt();
+            if (m < NbMatchs && res < 4)
+                m_boutonsResultats[4 * m + res] = r;
+        } else if (auto* s = qobject_cast<QSpinBox*>(o)) {
+            const int k = nom.mid(5, 2).toInt();
+            if (k < int(m_spinConditions.size()))
+                m_spinConditions[k] = s;
+        } else if (auto* i = qobject_cast<TImage*>(o); i && i->Tag() >= 1 && i->Tag() <= 6) {
+            m_imagesGrilles[i->Tag() - 1] = i;
+        }
+    }
+    // The pages always create these; a gap is a fault of the program itself.
+    auto complet = [](const auto& table) {
+        return std::find(table.begin(), table.end(), nullptr) == table.end();
+    };
+    if (!complet(m_boutonsSignes) || !complet(m_labelsEquipes) || !complet(m_spinConditions))
+        throw std::logic_error("TfrmMain: table de contrôles incomplète");
+}
+
+QString TfrmMain::DossierTemp() const
+{
+    return m_dossierTemp ? QString::fromStdString(m_dossierTemp->chemin()) : QString();
+}
+
+void TfrmMain::attacherInfos(TfrmInfos* infos, TfrmInfos2* infos2)
+{
+    m_infos = infos;
+    m_infos2 = infos2;
+    if (m_infos2)
+        for (int k = 0; k < 2 * NbMatchs; ++k)
+            m_infos2->LabelsRappel()[k]->setText(m_labelsEquipes[k]->text());
+    afficherPage(pageCourante());
+}
+
+TPronostics TfrmMain::pronostics() const
+{
+    TPronostics p{};
+    for (int i = 0; i < NbMatchs * NbSignes; ++i)
+        p[i] = std::uint8_t(m_boutonsSignes[i]->tag());
+    return p;
+}
+
+void TfrmMain::changerClasse(int index, int classe)
+{
+    TRKZButton* b = m_boutonsSignes[index];
+    b->setTag(classe);
+    b->setGlyph(imageSigne(classe == csExclu ? index % NbSignes : classe + 2));
+    b->update();
+}
+
+void TfrmMain::changerEquipe(int k, const QString& nom)
+{
+    m_labelsEquipes[k]->setText(nom);
+    if (m_infos2)
+        m_infos2->LabelsRappel()[k]->setText(nom);
+}
+
+void TfrmMain::Recompter()
+{
+    const TPronostics p = pronostics();
+    const ResumePronostics r = resumer(p);
+    if (auto* go = findChild<TfraBtn*>(QStringLiteral("pgReduireBtnGo")))
+        go->Button()->setEnabled(r.NbBulletins > 1);
+    std::array<int, 3> tailles{};
+    const QString prefixe = QString::fromStdString(r.prefixeCle);
+    for (int i = 0; i < 3; ++i)
+        tailles[i] = m_iniSystemes.ReadInteger(QStringLiteral("NbBulletins"),
+                                               prefixe + QString::number(12 - i), 0);
+    if (m_infos)
+        m_infos->afficher(r, tailles);
+    if (m_infos2)
+        m_infos2->dessinerRappel(p);
+}
+
+void TfrmMain::AppliquerModeConditions()
+{
+    const auto* r2 = findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    const bool c = r2 && r2->isChecked();
+    for (int k = 0; k < NbConditions; ++k)
+        m_spinConditions[k]->setEnabled(c);
+    QSpinBox* garantie = m_spinConditions[24];
+    if (c) {
+        garantie->setMaximum(13);
+    } else {
+        if (garantie->value() == 13)
+            garantie->setValue(12);
+        garantie->setMaximum(12);
+    }
+    for (const char* nom :
+         {"pgConditionsBtnNouveau", "pgConditionsBtnOuvrir", "pgConditionsBtnEnregistrer"})
+        if (auto* cadre = findChild<TfraBtn*>(QLatin1String(nom)))
+            cadre->Button()->setEnabled(c);
+}
+
+void TfrmMain::Btn03Click(const QString& nomBouton)
+{
+    for (int i = 0; i < m_notebook->count(); ++i)
+        if (m_notebook->widget(i)->objectName() == nomBouton)
+            afficherPage(i);
+}
+
+void TfrmMain::afficherPage(int index)
+{
+    m_notebook->setCurrentIndex(index);
+    if (m_infos)
+        m_infos->setVisible(index < 2);
+    if (m_infos2)
+        m_infos2->setVisible(index >= 1 && index <= 3);
+}
+
+int TfrmMain::pageCourante() const { return m_notebook->currentIndex(); }
+
+void TfrmMain::changeEvent(QEvent* e)
+{
+    // Minimising takes the whole program out of the way, info windows
+    // included; restoring brings back those that were shown.
+    if (e->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            m_infosAvantReduction = m_infos && m_infos->isVisible();
+            m_infos2AvantReduction = m_infos2 && m_infos2->isVisible();
+            if (m_infos)
+                m_infos->hide();
+            if (m_infos2)
+                m_infos2->hide();
+        } else if (m_infosAvantReduction || m_infos2AvantReduction) {
+            if (m_infos && m_infosAvantReduction)
+                m_infos->show();
+            if (m_infos2 && m_infos2AvantReduction)
+                m_infos2->show();
+            m_infosAvantReduction = m_infos2AvantReduction = false;
+        }
+    }
+    QWidget::changeEvent(e);
+}
+
+} // namespace zintara
