@@ -1,0 +1,164 @@
+#include "Systemes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
+
+#include "TCABFile.h"
+
+namespace zintara {
+
+std::array<int, NbMatchs> positionsSysteme(const std::array<std::uint8_t, NbMatchs>& masques)
+{
+    int triples = 0, doubles = 0;
+    for (std::uint8_t m : masques) {
+        triples += genreMasque(m) == 3;
+        doubles += genreMasque(m) == 2;
+    }
+    int prochain[4] = {-1, triples + doubles, triples, 0}; // by kind: none, simple, double, triple
+    std::array<int, NbMatchs> positions{};
+    for (int j = 0; j < NbMatchs; ++j) {
+        const int genre = genreMasque(masques[std::size_t(j)]);
+        positions[std::size_t(j)] = genre == 0 ? -1 : prochain[genre]++;
+    }
+    return positions;
+}
+
+CodeBulletin decoderEnregistrement(std::uint32_t rec, const std::array<std::uint8_t, NbMatchs>& masques,
+                                   const std::array<int, NbMatchs>& positions)
+{
+    CodeBulletin code = 0;
+    for (int j = 0; j < NbMatchs; ++j) {
+        const int p = positions[std::size_t(j)];
+        const bool drapeauN = p >= 0 && (rec >> (2 * p + 1)) & 1u;
+        const bool drapeau2 = p >= 0 && (rec >> (2 * p)) & 1u;
+        int signe = 0;
+        switch (masques[std::size_t(j)]) {
+        case 1: signe = 0; break;
+        case 2: signe = 1; break;
+        case 4: signe = 2; break;
+        case 3:
+        case 7: signe = drapeauN ? 1 : drapeau2 ? 2 : 0; break;
+        case 5: signe = drapeauN ? 2 : 0; break;
+        case 6: signe = drapeauN ? 2 : 1; break;
+        default: break;
+        }
+        code = avecSigne(code, j, signe);
+    }
+    return code;
+}
+
+bool enregistrementValide(std::uint32_t rec, int triples, int doubles)
+{
+    for (int p = 0; p < 16; ++p) {
+        const std::uint32_t drapeaux = (rec >> (2 * p)) & 3u;
+        if (drapeaux == 0)
+            continue;
+        if (p < triples) {
+            if (drapeaux == 3)
+                return false;
+        } else if (p < triples + doubles) {
+            if (drapeaux != 2)
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Deletes the extracted member on every way out of the run.
+struct FichierExtrait {
+    std::string chemin;
+    ~FichierExtrait()
+    {
+        if (!chemin.empty())
+            std::remove(chemin.c_str());
+    }
+};
+
+std::string hex8(std::uint32_t v)
+{
+    char texte[16];
+    std::snprintf(texte, sizeof texte, "%08X", v);
+    return texte;
+}
+
+} // namespace
+
+FinCalcul executerSysteme(const TPronostics& p, int garantie, const std::string& cheminArchive,
+                          const std::string& dossierTemp, TIntegerList& jeu, Progression& prog)
+{
+    const auto m = masques(p);
+    int triples = 0, doubles = 0;
+    for (int j = 0; j < NbMatchs; ++j) {
+        const int genre = genreMasque(m[std::size_t(j)]);
+        if (genre == 0)
+            throw std::runtime_error("Pronostic incomplet : aucun signe joué sur le match "
+                                     + std::to_string(j + 1));
+        triples += genre == 3;
+        doubles += genre == 2;
+    }
+    if (triples + doubles == 0)
+        throw std::runtime_error("Le pronostic ne couvre qu'un bulletin : aucun système à charger");
+    if (garantie < 10 || garantie > 12)
+        throw std::runtime_error("Garantie " + std::to_string(garantie)
+                                 + " impossible pour un système (10, 11 ou 12)");
+
+    const std::string cle = cleSysteme(triples, doubles, garantie);
+    prog.etape(2, EtatEtape::EnCours, "Sélection/Chargement du système");
+
+    TCABFile cab;
+    cab.CABFile = cheminArchive;
+    cab.TargetPath = dossierTemp;
+    if (!cab.Extract(cle))
+        throw std::runtime_error("Système " + cle + " : " + cab.Erreur());
+    FichierExtrait extrait{cab.Fichier()};
+
+    // The largest system is 236 KB: reading it whole lets the length be
+    // checked before a single ticket is appended.
+    std::vector<char> octets;
+    {
+        std::ifstream in(extrait.chemin, std::ios::binary);
+        if (!in)
+            throw std::runtime_error("Système " + cle + " : lecture impossible du fichier " + extrait.chemin);
+        octets.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            throw std::runtime_error("Système " + cle + " : lecture impossible du fichier " + extrait.chemin);
+    }
+    std::remove(extrait.chemin.c_str());
+    extrait.chemin.clear();
+    if (octets.size() % 4 != 0)
+        throw std::runtime_error("Système " + cle + " endommagé : sa longueur (" + std::to_string(octets.size())
+                                 + " octets) n'est pas un multiple de 4");
+
+    const auto positions = positionsSysteme(m);
+    const std::size_t nbEnregistrements = octets.size() / 4;
+    const int debut = jeu.Count();
+    const int maximum = 83;
+    prog.maximum(maximum);
+    jeu.reserve(std::size_t(debut) + nbEnregistrements);
+    for (std::size_t i = 0; i < nbEnregistrements; ++i) {
+        const auto* o = reinterpret_cast<const unsigned char*>(octets.data() + 4 * i);
+        const std::uint32_t rec = std::uint32_t(o[0]) | std::uint32_t(o[1]) << 8 | std::uint32_t(o[2]) << 16
+                                | std::uint32_t(o[3]) << 24;
+        if (!enregistrementValide(rec, triples, doubles)) {
+            jeu.items().resize(std::size_t(debut));
+            throw std::runtime_error("Système " + cle + " endommagé : l'enregistrement " + std::to_string(i + 1)
+                                     + " (" + hex8(rec) + ") ne correspond à aucun bulletin du système");
+        }
+        jeu.Add(decoderEnregistrement(rec, m, positions));
+        if (prog.annulation())
+            return FinCalcul::Annule;
+        prog.position(int(std::min<std::size_t>(i + 1, maximum)));
+    }
+    prog.etape(2, EtatEtape::Terminee, "Sélection/Chargement du système");
+    return FinCalcul::Termine;
+}
+
+} // namespace zintara

@@ -1,0 +1,125 @@
+#include "TCABFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <strings.h>
+#include <unistd.h>
+
+#include <mspack.h>
+
+namespace zintara {
+
+namespace {
+
+// libmspack reports bare codes; the user needs to know what is wrong with
+// which file.
+std::string texteErreurCab(int code)
+{
+    switch (code) {
+    case MSPACK_ERR_OPEN:
+        return "ouverture impossible";
+    case MSPACK_ERR_READ:
+        return "lecture impossible (archive tronquée ?)";
+    case MSPACK_ERR_WRITE:
+        return "écriture impossible (disque plein ?)";
+    case MSPACK_ERR_SEEK:
+        return "positionnement impossible (archive tronquée ?)";
+    case MSPACK_ERR_NOMEMORY:
+        return "mémoire insuffisante";
+    case MSPACK_ERR_SIGNATURE:
+        return "ce n'est pas une archive cabinet";
+    case MSPACK_ERR_DATAFORMAT:
+        return "archive endommagée (format des données incorrect)";
+    case MSPACK_ERR_CHECKSUM:
+        return "archive endommagée (somme de contrôle incorrecte)";
+    case MSPACK_ERR_DECRUNCH:
+        return "archive endommagée (décompression impossible)";
+    default:
+        return "erreur " + std::to_string(code) + " de l'extraction";
+    }
+}
+
+bool nomSimple(const std::string& nom)
+{
+    return !nom.empty() && nom != "." && nom != ".."
+        && nom.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+struct FermeDecompresseur {
+    void operator()(mscab_decompressor* d) const { mspack_destroy_cab_decompressor(d); }
+};
+
+} // namespace
+
+bool TCABFile::echec(std::string message)
+{
+    m_erreur = std::move(message);
+    return false;
+}
+
+bool TCABFile::Extract(const std::string& nom)
+{
+    m_fichier.clear();
+    m_erreur.clear();
+
+    if (!nomSimple(nom))
+        return echec("Nom de membre invalide : « " + nom + " »");
+    {
+        std::ifstream essai(CABFile, std::ios::binary);
+        if (!essai)
+            return echec("Archive introuvable ou illisible : " + CABFile);
+    }
+    std::string dossier = TargetPath.empty() ? std::string("./") : TargetPath;
+    if (dossier.back() != '/')
+        dossier += '/';
+
+    std::unique_ptr<mscab_decompressor, FermeDecompresseur> d(mspack_create_cab_decompressor(nullptr));
+    if (!d)
+        return echec("Extraction impossible : bibliothèque cabinet indisponible");
+
+    mscabd_cabinet* cab = d->open(d.get(), CABFile.c_str());
+    if (!cab)
+        return echec("Archive " + CABFile + " : " + texteErreurCab(d->last_error(d.get())));
+    auto fermeCab = [&] { d->close(d.get(), cab); };
+
+    mscabd_file* membre = nullptr;
+    for (mscabd_file* f = cab->files; f; f = f->next) {
+        if (strcasecmp(f->filename, nom.c_str()) == 0) {
+            membre = f;
+            break;
+        }
+    }
+    if (!membre) {
+        fermeCab();
+        return echec("Le membre « " + nom + " » est absent de l'archive " + CABFile);
+    }
+
+    // A unique name in the target folder: rename() below is then atomic and
+    // an earlier file of the final name stays intact until the very end.
+    std::string modele = dossier + "." + nom + ".XXXXXX";
+    int fd = mkstemp(modele.data());
+    if (fd < 0) {
+        fermeCab();
+        return echec("Impossible de créer un fichier dans le dossier " + dossier);
+    }
+    close(fd);
+    const std::string temporaire = modele;
+
+    int code = d->extract(d.get(), membre, temporaire.c_str());
+    fermeCab();
+    if (code != MSPACK_ERR_OK) {
+        std::remove(temporaire.c_str());
+        return echec("Extraction de « " + nom + " » depuis " + CABFile + " : " + texteErreurCab(code));
+    }
+    const std::string final = dossier + nom;
+    if (std::rename(temporaire.c_str(), final.c_str()) != 0) {
+        std::remove(temporaire.c_str());
+        return echec("Impossible d'écrire le fichier " + final);
+    }
+    m_fichier = final;
+    return true;
+}
+
+} // namespace zintara
