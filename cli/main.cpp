@@ -1,0 +1,51 @@
+// zintara-cli: wires the terminal, Ctrl-C and the exit code around the
+// commands of zintara_cli_lib.
+
+#include "Commandes.h"
+#include "ProgressionTerminal.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<bool> interruption{false};
+std::atomic<bool> zoneSurveillee{false};
+
+// Inside a cancellable run or a file write, Ctrl-C only raises the flag the
+// run polls, so it stops cleanly and writes nothing; elsewhere nothing is
+// being written and the process ends at once.
+extern "C" void surSigint(int)
+{
+    if (!zoneSurveillee.load())
+        _exit(zintara::cli::Interrompu);
+    interruption.store(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zintara-cli"));
+
+    struct sigaction action {};
+    action.sa_handler = surSigint;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+
+    QTextStream sortie(stdout);
+    QTextStream erreurs(stderr);
+    zintara::cli::ProgressionTerminal progression(stderr, isatty(fileno(stderr)) != 0, interruption);
+    zintara::cli::Contexte ctx{sortie, erreurs, progression, QCoreApplication::applicationDirPath(),
+                               [](bool oui) { zoneSurveillee.store(oui); }};
+    const int code = zintara::cli::executer(QCoreApplication::arguments().mid(1), ctx);
+    sortie.flush();
+    erreurs.flush();
+    return code;
+}
