@@ -130,7 +130,7 @@ QString cout(qsizetype nombre)
 
 QString pluriel(qsizetype n, const char* mot)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(mot) + (n > 1 ? QStringLiteral("s") : QString());
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(mot) + (n > 1 ? QStringLiteral("s") : QString());
 }
 
 // Writes the tickets unless the run was interrupted in the meantime.

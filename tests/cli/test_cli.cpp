@@ -1,0 +1,302 @@
+#include "Commandes.h"
+#include "FichierUtilisateur.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zintara;
+
+namespace {
+
+int argc_ = 1;
+char nomProgramme[] = "test_cli";
+char* argv_[] = {nomProgramme, nullptr};
+QCoreApplication application(argc_, argv_);
+
+QString fixture(const char* nom)
+{
+    return QStringLiteral(ZINTARA_FIXTURES "/files/") + QString::fromLatin1(nom);
+}
+
+// Cancels at the n-th look at the flag (never when n < 0).
+class ProgressionQuiAnnule : public Progression {
+public:
+    explicit ProgressionQuiAnnule(int n) : m_reste(n) {}
+    void etape(int, EtatEtape, const std::string&) override {}
+    void maximum(int) override {}
+    void position(int) override {}
+    bool annulation() const override { return m_reste >= 0 && m_reste-- == 0 ? (m_annule = true) : m_annule; }
+
+private:
+    mutable int m_reste;
+    mutable bool m_annule = false;
+};
+
+struct Execution {
+    int code;
+    QString sortie;
+    QString erreurs;
+};
+
+Execution lancer(const QStringList& arguments, int annulerA = -1)
+{
+    Execution e{};
+    QTextStream sortie(&e.sortie);
+    QTextStream erreurs(&e.erreurs);
+    ProgressionQuiAnnule progression(annulerA);
+    cli::Contexte ctx{sortie, erreurs, progression, QStringLiteral(ZINTARA_BIN_DIR)};
+    e.code = cli::executer(arguments, ctx);
+    sortie.flush();
+    erreurs.flush();
+    return e;
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        ASSERT_TRUE(m_dossier.isValid());
+    }
+    QString chemin(const char* nom) const { return m_dossier.filePath(QString::fromLatin1(nom)); }
+    QStringList fichiers() const { return QDir(m_dossier.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_dossier;
+};
+
+} // namespace
+
+TEST_F(Cli, ResumeDUnPronostic)
+{
+    const Execution e = lancer({QStringLiteral("resume"), fixture("petit.pro")});
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    for (const char* attendu : {"Match  1 : 1N2  Domicile 1 - Extérieur 1", "Simples : 8", "Doubles : 2",
+                                "Triples : 3", "Bulletins de base : 108", "\"1\" : Entre 8 et 13",
+                                "Logique : Entre 10 et 13", "Garantie 10 : "})
+        EXPECT_TRUE(e.sortie.contains(QString::fromUtf8(attendu))) << attendu << "\n" << e.sortie.toStdString();
+
+    const Execution court = lancer({QStringLiteral("resume"), fixture("court.pro")});
+    ASSERT_EQ(court.code, 0);
+    EXPECT_TRUE(court.sortie.contains(QStringLiteral("Match  2 : 1N2\n"))) << court.sortie.toStdString();
+}
+
+TEST_F(Cli, ReduireVerifierConvertirGains)
+{
+    const Execution r = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
+                                QStringLiteral("12"), QStringLiteral("--sortie=") + chemin("g.jeu")});
+    ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
+    const TIntegerList jeu = ouvrirGrilles(chemin("g.jeu"));
+    ASSERT_GT(jeu.Count(), 1);
+    EXPECT_EQ(r.sortie, QString::number(jeu.Count()) + QStringLiteral(" grilles (") +
+                            QLocale().toString(jeu.Count() / 2.0, 'f', 1) + QStringLiteral(" €)\n"));
+
+    const Execution v = lancer({QStringLiteral("verifier"), chemin("g.jeu"), fixture("petit.pro"),
+                                QStringLiteral("--garantie"), QStringLiteral("12")});
+    EXPECT_EQ(v.code, 0) << v.sortie.toStdString() << v.erreurs.toStdString();
+    EXPECT_TRUE(v.sortie.contains(QStringLiteral("Garantie 12 : tenue")));
+
+    // One ticket fewer breaks the guarantee: exit 1 and a counter-example.
+    TIntegerList moins = jeu;
+    moins.Delete(0);
+    enregistrerGrilles(chemin("moins.txt"), moins);
+    const Execution v2 = lancer({QStringLiteral("verifier"), chemin("moins.txt"), fixture("petit.pro"),
+                                 QStringLiteral("--garantie"), QStringLiteral("12")});
+    EXPECT_EQ(v2.code, 1);
+    EXPECT_TRUE(v2.sortie.contains(QStringLiteral("Pire cas : 11 bons"))) << v2.sortie.toStdString();
+    EXPECT_TRUE(v2.sortie.contains(QStringLiteral("Contre-exemple : "))) << v2.sortie.toStdString();
+
+    const Execution c = lancer({QStringLiteral("convertir"), chemin("g.jeu"), chemin("g.csv")});
+    ASSERT_EQ(c.code, 0) << c.erreurs.toStdString();
+    EXPECT_EQ(ouvrirGrilles(chemin("g.csv")), jeu);
+    EXPECT_EQ(lireFichier(chemin("g.csv")).size(), jeu.Count() * 27);
+
+    // Two tickets against all-"1" results: 13 and 10 correct.
+    TIntegerList deux;
+    deux.Add(0);
+    deux.Add(2 | 8 | 32);
+    enregistrerGrilles(chemin("deux.txt"), deux);
+    Resultats res;
+    enregistrerResultats(chemin("r.res"), res);
+    const Execution g = lancer({QStringLiteral("gains"), chemin("deux.txt"), chemin("r.res")});
+    ASSERT_EQ(g.code, 0) << g.erreurs.toStdString();
+    EXPECT_EQ(g.sortie, QStringLiteral("Rang 10 : 1 grille\nRang 11 : 0 grille\nRang 12 : 0 grille\n"
+                                       "Rang 13 : 1 grille\nGains : 50\u202F010,00 €\n"));
+}
+
+TEST_F(Cli, ReduireGarantie13GardeToutEtConditions)
+{
+    // With the start conditions and guarantee 13 every base ticket is kept.
+    const Execution r = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
+                                QStringLiteral("13"), QStringLiteral("--sortie"), chemin("tout.txt")});
+    ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
+    EXPECT_EQ(ouvrirGrilles(chemin("tout.txt")).Count(), 108);
+
+    // At most 1 "N" per ticket: of the 108, those with 0 or 1 "N".
+    TConditions c = conditionsDeDepart();
+    c[3] = 1;
+    enregistrerConditions(chemin("c.cdt"), c);
+    const Execution rc = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
+                                 QStringLiteral("13"), QStringLiteral("--conditions"), chemin("c.cdt"),
+                                 QStringLiteral("--sortie"), chemin("c.txt")});
+    ASSERT_EQ(rc.code, 0) << rc.erreurs.toStdString();
+    const TIntegerList filtre = ouvrirGrilles(chemin("c.txt"));
+    // 5 matches may hold "N": 3 triples (then 2 other signs) and 2 doubles (then 1 other).
+    // No "N": 2*2*2*1*1 = 8; one "N": on a triple 3*(2*2*1*1) = 12, on a double 2*(2*2*2*1) = 16.
+    EXPECT_EQ(filtre.Count(), 8 + 12 + 16);
+    for (auto code : filtre.items()) {
+        const std::string signes = texteBulletin(code);
+        EXPECT_LE(std::count(signes.begin(), signes.end(), 'N'), 1) << signes;
+    }
+}
+
+TEST_F(Cli, InterruptionNEcritRien)
+{
+    for (int n : {0, 5, 150}) {
+        SCOPED_TRACE(n);
+        const Execution r = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
+                                    QStringLiteral("11"), QStringLiteral("--sortie"), chemin("g.jeu")},
+                                   n);
+        EXPECT_EQ(r.code, 130);
+        EXPECT_TRUE(r.sortie.isEmpty());
+        EXPECT_TRUE(r.erreurs.contains(QStringLiteral("aucun fichier écrit"))) << r.erreurs.toStdString();
+        EXPECT_TRUE(fichiers().isEmpty()) << fichiers().join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(Cli, ErreursSansFichierDeSortie)
+{
+    enregistrerFichier(chemin("court.res"), QByteArray(60, '\0'));
+    enregistrerFichier(chemin("tronque.jeu"), QByteArray("\x05\0\0\0\x01\0\0\0", 8));
+    enregistrerFichier(chemin("faux.pro"), QByteArray(100, '\0'));
+    const QString pro = fixture("petit.pro");
+    const QString sortie = chemin("sortie.jeu");
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"aucune commande", {}, "Usage"},
+        {"commande inconnue", {QStringLiteral("reduit")}, "commande inconnue « reduit »"},
+        {"garantie manquante", {QStringLiteral("reduire"), pro, QStringLiteral("--sortie"), sortie},
+         "option --garantie manquante"},
+        {"garantie 9",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie"), QStringLiteral("9"), QStringLiteral("--sortie"),
+          sortie},
+         "garantie « 9 » impossible : de 10 à 13"},
+        {"garantie non numérique",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=douze"), QStringLiteral("--sortie"), sortie},
+         "garantie « douze »"},
+        {"système en garantie 13",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=13"), QStringLiteral("--mode=systeme"),
+          QStringLiteral("--sortie"), sortie},
+         "de 10 à 12"},
+        {"système avec conditions",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--mode=systeme"),
+          QStringLiteral("--conditions"), fixture("hors_limites.cdt"), QStringLiteral("--sortie"), sortie},
+         "n'utilise pas de conditions"},
+        {"mode inconnu",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--mode=rapide"),
+          QStringLiteral("--sortie"), sortie},
+         "mode « rapide » inconnu"},
+        {"sortie manquante", {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12")},
+         "option --sortie manquante"},
+        {"option inconnue", {QStringLiteral("reduire"), pro, QStringLiteral("--vite")}, "option inconnue : --vite"},
+        {"option répétée",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--garantie=11")},
+         "donnée deux fois"},
+        {"valeur absente", {QStringLiteral("reduire"), pro, QStringLiteral("--sortie")}, "attend une valeur"},
+        {"argument en trop", {QStringLiteral("resume"), pro, pro}, "argument en trop"},
+        {"fichier manquant", {QStringLiteral("gains"), chemin("g.jeu")}, "fichier manquant"},
+        {"pronostics absents",
+         {QStringLiteral("reduire"), chemin("absent.pro"), QStringLiteral("--garantie=12"), QStringLiteral("--sortie"),
+          sortie},
+         "Impossible d'ouvrir"},
+        {"pronostics trop courts",
+         {QStringLiteral("reduire"), chemin("faux.pro"), QStringLiteral("--garantie=12"), QStringLiteral("--sortie"),
+          sortie},
+         "faux.pro"},
+        {"pronostic incomplet",
+         {QStringLiteral("reduire"), fixture("incomplet.pro"), QStringLiteral("--garantie=12"),
+          QStringLiteral("--sortie"), sortie},
+         "Pronostic incomplet"},
+        {"un seul bulletin",
+         {QStringLiteral("reduire"), fixture("simples.pro"), QStringLiteral("--garantie=12"),
+          QStringLiteral("--sortie"), sortie},
+         "rien à réduire"},
+        {"dossier de sortie absent",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--sortie"),
+          chemin("nulle/part/g.jeu")},
+         "Dossier introuvable"},
+        {"conditions trop courtes",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--conditions"),
+          fixture("court.cdt"), QStringLiteral("--sortie"), sortie},
+         "fichier de conditions trop court"},
+        {"résultats trop courts", {QStringLiteral("gains"), fixture("commentaires.txt"), chemin("court.res")},
+         "60 octets au lieu de 68"},
+        {"grilles tronquées", {QStringLiteral("convertir"), chemin("tronque.jeu"), chemin("sortie.txt")},
+         "tronqué"},
+        {"verifier sans garantie", {QStringLiteral("verifier"), fixture("commentaires.txt"), pro},
+         "option --garantie manquante"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QStringList avant = fichiers();
+        const Execution e = lancer(c.arguments);
+        EXPECT_EQ(e.code, 2);
+        EXPECT_TRUE(e.sortie.isEmpty()) << e.sortie.toStdString();
+        EXPECT_TRUE(e.erreurs.contains(QString::fromUtf8(c.message))) << e.erreurs.toStdString();
+        EXPECT_EQ(fichiers(), avant);
+    }
+}
+
+TEST_F(Cli, AideDeChaqueCommande)
+{
+    for (const char* commande : {"resume", "reduire", "gains", "verifier", "convertir", "systemes"}) {
+        SCOPED_TRACE(commande);
+        const Execution e = lancer({QString::fromLatin1(commande), QStringLiteral("--help")});
+        EXPECT_EQ(e.code, 0);
+        EXPECT_TRUE(e.sortie.startsWith(QStringLiteral("Usage : zintara-cli ") + QString::fromLatin1(commande)));
+        EXPECT_TRUE(e.erreurs.isEmpty());
+    }
+    EXPECT_EQ(lancer({QStringLiteral("--help")}).code, 0);
+}
+
+TEST_F(Cli, ListeDesSystemes)
+{
+    const Execution e = lancer({QStringLiteral("systemes")});
+    if (e.code == 2 && e.erreurs.contains(QStringLiteral("catalogue")))
+        GTEST_SKIP() << "programme construit sans catalogue";
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    EXPECT_TRUE(e.sortie.contains(QStringLiteral("00T01D12          1"))) << e.sortie.left(300).toStdString();
+    EXPECT_TRUE(e.sortie.endsWith(QStringLiteral("312 systèmes\n"))) << e.sortie.right(100).toStdString();
+}
+
+// The built program, once, as a user runs it: reduce, then check.
+TEST_F(Cli, ProgrammeDeBoutEnBout)
+{
+    const QString programme = QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli");
+    QProcess p;
+    p.start(programme, {QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
+                        QStringLiteral("11"), QStringLiteral("--sortie"), chemin("g.txt")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(p.readAllStandardError().isEmpty()); // no progress bar when stderr is no terminal
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral(" grilles (")));
+
+    p.start(programme, {QStringLiteral("verifier"), chemin("g.txt"), fixture("petit.pro"),
+                        QStringLiteral("--garantie=11")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+
+    p.start(programme, {QStringLiteral("reduire"), fixture("petit.pro")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("--garantie")));
+}
