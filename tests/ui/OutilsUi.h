@@ -1,0 +1,92 @@
+#pragma once
+// Shared by the window tests: a run of the program on a temporary settings
+// file, with every dialog answered from a queue.
+
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "BoutonsCadres.h"
+#include "Dialogues.h"
+#include "Session.h"
+#include "TfrmInfos.h"
+#include "TfrmMain.h"
+#include "TzuButton.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zintara::test {
+
+// A program run whose settings live in a temporary folder.
+struct Essai {
+    QTemporaryDir dossier;
+    std::unique_ptr<SessionZintara> session;
+
+    explicit Essai(const QByteArray& reglages = {}, bool avecFichier = false)
+    {
+        Dialogues::activerModeTest(true);
+        Dialogues::viderJournal();
+        if (avecFichier || !reglages.isEmpty()) {
+            QFile f(ini());
+            if (f.open(QIODevice::WriteOnly))
+                f.write(reglages);
+        }
+        session = std::make_unique<SessionZintara>(ini());
+    }
+    QString ini() const { return dossier.filePath(QStringLiteral("Zintara.ini")); }
+    QString chemin(const QString& nom) const { return dossier.filePath(nom); }
+    TfrmMain& main() { return session->principale(); }
+    TfrmInfos& infos() { return session->infos(); }
+    TfrmInfos2& infos2() { return session->infos2(); }
+
+    // Ends the run the way the program does: the settings are saved.
+    QByteArray terminer()
+    {
+        session.reset();
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+template <class T>
+T* controle(QWidget* racine, const char* nom)
+{
+    return racine->findChild<T*>(QLatin1String(nom));
+}
+
+inline TzuButton* boutonCadre(QWidget* racine, const char* nomCadre)
+{
+    auto* cadre = controle<TfraBtn>(racine, nomCadre);
+    return cadre ? cadre->Button() : nullptr;
+}
+
+inline QString texte(QWidget* fenetre, const char* nomLabel)
+{
+    auto* l = controle<QLabel>(fenetre, nomLabel);
+    return l ? l->text() : QStringLiteral("<absent>");
+}
+
+inline void cliquer(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+inline QByteArray lire(const QString& chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool ecrire(const QString& chemin, const QByteArray& octets)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size();
+}
+
+// The last entry of the dialog journal, or an empty one.
+inline Dialogues::Trace derniereTrace()
+{
+    return Dialogues::journal().isEmpty() ? Dialogues::Trace{} : Dialogues::journal().constLast();
+}
+
+} // namespace zintara::test

@@ -1,0 +1,230 @@
+// The main window: start-up, page switching with the info windows, the About
+// page links, the control tables, and the settings written at the end.
+
+#include <QDir>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include "OutilsUi.h"
+#include "TRKZButton.h"
+
+using namespace zintara;
+using namespace zintara::test;
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reglagesEcritsDansLOrdre_data();
+    void reglagesEcritsDansLOrdre();
+    void reglagesAConserver();
+    void reglagesIlisiblesNonEcrases();
+    void echecDeLEnregistrementSignale();
+    void demarrage();
+    void changementDePage_data();
+    void changementDePage();
+    void liensAPropos_data();
+    void liensAPropos();
+    void tablesDeControlesEtAide();
+    void fermeture();
+};
+
+void TestFrmMain::reglagesEcritsDansLOrdre_data()
+{
+    QTest::addColumn<bool>("fichierPresent");
+    QTest::addRow("pas de fichier") << false;
+    QTest::addRow("fichier vide") << true;
+}
+
+void TestFrmMain::reglagesEcritsDansLOrdre()
+{
+    QFETCH(bool, fichierPresent);
+    Essai e({}, fichierPresent);
+    QCOMPARE(e.terminer(), QByteArray("[Reglages]\r\n"
+                                      "frmInfos2_XPos=50\r\n"
+                                      "frmInfos2_YPos=50\r\n"
+                                      "frmInfos_XPos=10\r\n"
+                                      "frmInfos_YPos=10\r\n"
+                                      "frmMain_XPos=10\r\n"
+                                      "frmMain_YPos=10\r\n"));
+}
+
+void TestFrmMain::reglagesAConserver()
+{
+    // Positions outside the screen come back unchanged; lines the program
+    // does not use stay where they were.
+    const QByteArray avant = "; mes notes\r\n"
+                             "[reglages]\r\n"
+                             "frmMain_XPos = -3000 \r\n"
+                             "frmMain_YPos=9000\r\n"
+                             "Proxy=proxy.example\r\n"
+                             "\r\n"
+                             "[Auteur]\r\n"
+                             "URL=https://ailleurs.example\r\n";
+    Essai e(avant);
+    QCOMPARE(e.main().pos(), QPoint(-3000, 9000));
+    const QByteArray apres = e.terminer();
+    QVERIFY2(apres.startsWith("; mes notes\r\n[reglages]\r\nfrmMain_XPos=-3000\r\nfrmMain_YPos=9000\r\n"
+                              "Proxy=proxy.example\r\n"),
+             apres.constData());
+    QVERIFY(apres.endsWith("\r\n[Auteur]\r\nURL=https://ailleurs.example\r\n"));
+}
+
+void TestFrmMain::reglagesIlisiblesNonEcrases()
+{
+    // A settings "file" that cannot be read (here a folder): the run goes on
+    // with the defaults, says so, and does not replace it at the end.
+    QTemporaryDir d;
+    const QString ini = d.filePath(QStringLiteral("Zintara.ini"));
+    QVERIFY(QDir().mkpath(ini));
+    Dialogues::activerModeTest(true);
+    Dialogues::viderJournal();
+    {
+        SessionZintara s(ini);
+        QCOMPARE(s.principale().pos(), QPoint(10, 10));
+        QCOMPARE(derniereTrace().genre, QStringLiteral("erreur"));
+        QVERIFY(derniereTrace().texte.contains(QStringLiteral("Zintara.ini")));
+    }
+    QCOMPARE(Dialogues::journal().size(), 1);
+    QVERIFY(QFileInfo(ini).isDir());
+}
+
+void TestFrmMain::echecDeLEnregistrementSignale()
+{
+    QTemporaryDir d;
+    QVERIFY(ecrire(d.filePath(QStringLiteral("fichier")), "x"));
+    const QString ini = d.filePath(QStringLiteral("fichier/Zintara.ini"));
+    Dialogues::activerModeTest(true);
+    Dialogues::viderJournal();
+    { SessionZintara s(ini); }
+    QCOMPARE(Dialogues::journal().size(), 1);
+    QCOMPARE(derniereTrace().genre, QStringLiteral("erreur"));
+    QVERIFY2(derniereTrace().texte.contains(QStringLiteral("Zintara.ini")),
+             qPrintable(derniereTrace().texte));
+}
+
+void TestFrmMain::demarrage()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    QCOMPARE(m.windowTitle(), QStringLiteral("Zintara !"));
+    QCOMPARE(m.size(), QSize(640, 480));
+    QVERIFY(m.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m.pos(), QPoint(10, 10));
+    QCOMPARE(e.infos().pos(), QPoint(10, 10));
+    QCOMPARE(e.infos2().pos(), QPoint(50, 50));
+    auto* notebook = controle<QStackedWidget>(&m, "Notebook1");
+    QVERIFY(notebook);
+    QCOMPARE(notebook->geometry(), QRect(155, 66, 460, 389));
+    QCOMPARE(notebook->palette().color(QPalette::Window), QColor(0, 52, 112));
+    QCOMPARE(notebook->currentWidget()->objectName(), QStringLiteral("Btn07"));
+    QCOMPARE(m.DossierProgramme(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    QVERIFY(m.DossierTemp().endsWith(QLatin1Char('/')));
+    QVERIFY(QFileInfo(m.DossierTemp()).isDir());
+    QCOMPARE(QFile::permissions(m.DossierTemp()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    QCOMPARE(m.BulletinsJeu().Count(), 0);
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(!e.infos().isVisible());
+    QVERIFY(!e.infos2().isVisible());
+    for (const char* nom : {"Btn03", "Btn04", "Btn05", "Btn06", "Btn07"})
+        QVERIFY(controle<TzuButton>(&m, nom)->isEnabled());
+    for (const char* nom : {"pgPronostics", "pgConditions", "pgReduire", "pgGains", "pgAProposDe"})
+        QVERIFY2(controle<QWidget>(&m, nom), nom);
+}
+
+void TestFrmMain::changementDePage_data()
+{
+    QTest::addColumn<QStringList>("boutons");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("infos");
+    QTest::addColumn<bool>("rappel");
+    QTest::addRow("pronostics") << QStringList{u"Btn03"_s} << u"Btn03"_s << true << false;
+    QTest::addRow("conditions") << QStringList{u"Btn04"_s} << u"Btn04"_s << true << true;
+    QTest::addRow("reduire") << QStringList{u"Btn05"_s} << u"Btn05"_s << false << true;
+    QTest::addRow("gains") << QStringList{u"Btn06"_s} << u"Btn06"_s << false << true;
+    QTest::addRow("pronostics puis a propos")
+        << QStringList{u"Btn03"_s, u"Btn07"_s} << u"Btn07"_s << false << false;
+    QTest::addRow("pronostics puis conditions")
+        << QStringList{u"Btn03"_s, u"Btn04"_s} << u"Btn04"_s << true << true;
+    QTest::addRow("deux fois la meme")
+        << QStringList{u"Btn05"_s, u"Btn05"_s} << u"Btn05"_s << false << true;
+}
+
+void TestFrmMain::changementDePage()
+{
+    QFETCH(QStringList, boutons);
+    QFETCH(QString, page);
+    QFETCH(bool, infos);
+    QFETCH(bool, rappel);
+    Essai e;
+    e.main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e.main()));
+    for (const QString& b : boutons)
+        cliquer(e.main().findChild<TzuButton*>(b));
+    auto* notebook = controle<QStackedWidget>(&e.main(), "Notebook1");
+    QTRY_COMPARE(notebook->currentWidget()->objectName(), page);
+    QCOMPARE(e.infos().isVisible(), infos);
+    QCOMPARE(e.infos2().isVisible(), rappel);
+}
+
+void TestFrmMain::liensAPropos_data()
+{
+    QTest::addColumn<QByteArray>("reglages");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<QString>("adresse");
+    QTest::addRow("email par defaut") << QByteArray() << u"lblEmail"_s
+                                      << u"mailto:contact@zintara.example.org?subject=Zintara !"_s;
+    QTest::addRow("site par defaut") << QByteArray() << u"lblURL"_s << u"https://zintara.example.org"_s;
+    const QByteArray auteur = "[Auteur]\r\nURL=https://a.example\r\nurl=https://b.example\r\n"
+                              "email=moi@a.example\r\n";
+    QTest::addRow("email lu") << auteur << u"lblEmail"_s << u"mailto:moi@a.example?subject=Zintara !"_s;
+    QTest::addRow("site lu, URL et non url") << auteur << u"lblURL"_s << u"https://a.example"_s;
+}
+
+void TestFrmMain::liensAPropos()
+{
+    QFETCH(QByteArray, reglages);
+    QFETCH(QString, controle);
+    QFETCH(QString, adresse);
+    Essai e(reglages);
+    e.main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e.main()));
+    cliquer(e.main().findChild<QWidget*>(controle));
+    QCOMPARE(derniereTrace().genre, QStringLiteral("url"));
+    QCOMPARE(QUrl(derniereTrace().texte), QUrl(adresse));
+}
+
+void TestFrmMain::tablesDeControlesEtAide()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    for (int i = 0; i < 39; ++i)
+        QCOMPARE(m.BoutonsSignes()[i]->objectName(),
+                 QStringLiteral("btn1N2_%1%2").arg(i / 3, 2, 10, QLatin1Char('0')).arg(i % 3));
+    for (int k = 0; k < 26; ++k)
+        QCOMPARE(m.LabelsEquipes()[k]->objectName(), QStringLiteral("lblEquipe%1").arg(k + 1));
+    for (int k = 0; k < 25; ++k)
+        QCOMPARE(m.SpinConditions()[k]->objectName(),
+                 QStringLiteral("Cond_%1").arg(k, 2, 10, QLatin1Char('0')));
+    // The help button hands the help file beside the program to the desktop.
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    cliquer(controle<TzuButton>(&m, "zuButton1"));
+    QCOMPARE(QUrl(derniereTrace().texte),
+             QUrl::fromLocalFile(m.DossierProgramme() + QStringLiteral("Zintara.chm")));
+}
+
+void TestFrmMain::fermeture()
+{
+    Essai e;
+    e.main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e.main()));
+    cliquer(controle<TzuButton>(&e.main(), "Btn03"));
+    QVERIFY(e.infos().isVisible());
+    cliquer(controle<TzuButton>(&e.main(), "Btn02"));
+    QTRY_VERIFY(!e.main().isVisible());
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "test_ui_frmmain.moc"
