@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -346,8 +345,6 @@ void TestTzuButton::frames()
     QFETCH(QString, kind);
     QFETCH(QSize, size);
     QFETCH(bool, ownDisabled);
-    if (!QFile::exists(QStringLiteral(":/images/cadre_ok_up.png")))
-        QSKIP("artwork not built into the program yet");
 
     QWidget window;
     TfraBtn *frame = nullptr;
