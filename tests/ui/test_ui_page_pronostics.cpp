@@ -63,6 +63,8 @@ private Q_SLOTS:
     void inversion();
     void resume_data();
     void resume();
+    void taillesDesSystemes_data();
+    void taillesDesSystemes();
     void effacer();
     void allerRetourPro();
     void fichierCourt();
@@ -207,6 +209,38 @@ void TestPagePronostics::resume()
     for (const QString& a : attendus) {
         const QStringList kv = a.split(QLatin1Char('='));
         QCOMPARE(texte(&e.infos(), qPrintable(kv[0])), kv[1]);
+    }
+}
+
+void TestPagePronostics::taillesDesSystemes_data()
+{
+    QTest::addColumn<int>("triples");
+    QTest::addColumn<int>("doubles");
+    QTest::addRow("13 doubles") << 0 << 13;
+    QTest::addRow("3 triples 5 doubles") << 3 << 5;
+    QTest::addRow("un triple") << 1 << 0;
+}
+
+void TestPagePronostics::taillesDesSystemes()
+{
+    QFETCH(int, triples);
+    QFETCH(int, doubles);
+    Essai e;
+    TfrmMain& m = e.main();
+    TPronostics p{};
+    for (int i = 0; i < 13; ++i) {
+        p[3 * i] = csLogique;
+        if (i < triples + doubles)
+            p[3 * i + 1] = csPossible;
+        if (i < triples)
+            p[3 * i + 2] = csSurprise;
+    }
+    remplir(m, p);
+    const QString prefixe = u"%1T%2D"_s.arg(triples, 2, 10, QLatin1Char('0')).arg(doubles, 2, 10, QLatin1Char('0'));
+    for (int g : {12, 11, 10}) {
+        const int n = m.IniSystemes().ReadInteger(u"NbBulletins"_s, prefixe + QString::number(g), 0);
+        QVERIFY2(n > 0, "the program carries its catalogue of stored systems");
+        QCOMPARE(texte(&e.infos(), qPrintable(u"lblNbG%1"_s.arg(g))), u"%1 g."_s.arg(n));
     }
 }
 
