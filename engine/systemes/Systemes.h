@@ -18,7 +18,7 @@
 
 namespace zintara {
 
-// Name of the archive member that holds the systems, beside the program.
+// File name of the archive of the systems, in the program folder.
 inline constexpr const char* NomArchiveSystemes = "Zintara.dat";
 
 // System position of every match; -1 for a match whose mask is empty.

@@ -214,3 +214,20 @@ TEST(Preuve, QuotedSizes)
     }
     std::printf("%d des 30 tailles de référence diffèrent du catalogue.\n", ecarts);
 }
+
+TEST(Ressources, LinkingTheCatalogueLibraryIsEnoughToReadBothTexts)
+{
+    const QByteArray catalogue = texteCatalogue();
+    EXPECT_TRUE(catalogue.startsWith("[NbBulletins]\r\n")) << catalogue.left(40).toStdString();
+
+    const QList<QByteArray> lignes = texteBornes().trimmed().split('\n');
+    ASSERT_EQ(lignes.size(), 313); // header and 312 keys
+    EXPECT_TRUE(lignes[0].startsWith("key\tT\tD\tguarantee\tradius\tlower\tupper\tupper_kind\tsphere_lb"));
+    std::set<std::string> cles;
+    for (qsizetype i = 1; i < lignes.size(); ++i)
+        cles.insert(lignes[i].left(lignes[i].indexOf('\t')).toStdString());
+    std::set<std::string> attendues;
+    for (const Cle& c : toutesLesCles())
+        attendues.insert(c.texte());
+    EXPECT_EQ(cles, attendues);
+}
