@@ -28,12 +28,39 @@ SessionZintara::~SessionZintara()
     m_main.reset();
 }
 
+namespace {
+
+// What the screenshots show: a forecast being worked on, with its teams.
+void remplirDemonstration(TfrmMain& main)
+{
+    // Per match: class of "1", "N", "2".
+    const std::uint8_t classes[13][3] = {
+        {1, 0, 0}, {1, 2, 0}, {0, 0, 1}, {1, 3, 2}, {0, 1, 0}, {2, 1, 0}, {1, 0, 0},
+        {0, 2, 1}, {1, 0, 3}, {1, 0, 0}, {0, 1, 2}, {1, 0, 0}, {3, 0, 1},
+    };
+    const char* equipes[26] = {
+        "Lyon", "Nantes", "Lens", "Rennes", "Brest", "Marseille", "Nice", "Lille",
+        "Reims", "Toulouse", "Montpellier", "Lorient", "Strasbourg", "Metz", "Angers", "Auxerre",
+        "Le Havre", "Monaco", "Bordeaux", "Caen", "Grenoble", "Sochaux", "Bastia", "Guingamp",
+        "Nîmes", "Troyes",
+    };
+    for (int m = 0; m < 13; ++m)
+        for (int o = 0; o < 3; ++o)
+            main.changerClasse(3 * m + o, classes[m][o]);
+    for (int k = 0; k < 26; ++k)
+        main.changerEquipe(k, QString::fromUtf8(equipes[k]));
+    main.Recompter();
+}
+
+} // namespace
+
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
 {
     if (!QDir().mkpath(dossier))
         return QStringLiteral("Impossible de créer le dossier « %1 ».").arg(dossier);
     const QDir d(dossier);
     TfrmMain& main = session.principale();
+    remplirDemonstration(main);
     const int pageAvant = main.pageCourante();
     const char* noms[5] = {"pronostics", "conditions", "reduire", "gains", "apropos"};
     auto sauver = [&](QWidget* w, const QString& nom) -> QString {
@@ -44,14 +71,15 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
     };
     for (int i = 0; i < 5; ++i) {
         main.afficherPage(i);
-        const QString e = sauver(&main, QStringLiteral("page-%1").arg(QLatin1String(noms[i])));
+        const QString e =
+            sauver(&main, QStringLiteral("%1-%2").arg(i + 1).arg(QLatin1String(noms[i])));
         if (!e.isEmpty())
             return e;
     }
     main.afficherPage(pageAvant);
-    QString e = sauver(&session.infos(), QStringLiteral("infos"));
+    QString e = sauver(&session.infos(), QStringLiteral("6-informations"));
     if (e.isEmpty())
-        e = sauver(&session.infos2(), QStringLiteral("rappel"));
+        e = sauver(&session.infos2(), QStringLiteral("7-rappel"));
     return e;
 }
 
