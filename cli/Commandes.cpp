@@ -326,6 +326,11 @@ int reduire(const QStringList& arguments, Contexte& ctx)
         if (r.complet() && !r.reductible())
             throw std::runtime_error("les pronostics ne couvrent qu'un bulletin : rien à réduire");
         verifierDossierSortie(*sortie);
+        // Writing the tickets over an input would destroy the user's forecast or conditions.
+        for (const QString& entree : {a.positionnels[0], a.option(QStringLiteral("conditions")).value_or(QString())})
+            if (!entree.isEmpty() && QFileInfo(entree).canonicalFilePath() == QFileInfo(*sortie).canonicalFilePath())
+                throw ErreurArguments{QStringLiteral("le fichier de sortie « ") + *sortie +
+                                      QStringLiteral(" » est aussi un fichier d'entrée")};
 
         TIntegerList jeu;
         FinCalcul fin;

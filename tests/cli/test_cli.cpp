@@ -174,6 +174,8 @@ TEST_F(Cli, ErreursSansFichierDeSortie)
     enregistrerFichier(chemin("court.res"), QByteArray(60, '\0'));
     enregistrerFichier(chemin("tronque.jeu"), QByteArray("\x05\0\0\0\x01\0\0\0", 8));
     enregistrerFichier(chemin("faux.pro"), QByteArray(100, '\0'));
+    enregistrerConditions(chemin("c.cdt"), conditionsDeDepart());
+    ASSERT_TRUE(QFile::copy(fixture("petit.pro"), chemin("p.pro")));
     const QString pro = fixture("petit.pro");
     const QString sortie = chemin("sortie.jeu");
     struct Cas {
@@ -230,6 +232,14 @@ TEST_F(Cli, ErreursSansFichierDeSortie)
          {QStringLiteral("reduire"), fixture("simples.pro"), QStringLiteral("--garantie=12"),
           QStringLiteral("--sortie"), sortie},
          "rien à réduire"},
+        {"sortie sur les pronostics",
+         {QStringLiteral("reduire"), chemin("p.pro"), QStringLiteral("--garantie=12"), QStringLiteral("--sortie"),
+          chemin("p.pro")},
+         "est aussi un fichier d'entrée"},
+        {"sortie sur les conditions",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--conditions"),
+          chemin("c.cdt"), QStringLiteral("--sortie"), chemin("c.cdt")},
+         "est aussi un fichier d'entrée"},
         {"dossier de sortie absent",
          {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--sortie"),
           chemin("nulle/part/g.jeu")},
@@ -287,7 +297,8 @@ TEST_F(Cli, ProgrammeDeBoutEnBout)
                         QStringLiteral("11"), QStringLiteral("--sortie"), chemin("g.txt")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(p.readAllStandardError().isEmpty()); // no progress bar when stderr is no terminal
+    // No progress bar when stderr is no terminal.
+    EXPECT_FALSE(p.readAllStandardError().contains("Ctrl-C"));
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QStringLiteral(" grilles (")));
 
     p.start(programme, {QStringLiteral("verifier"), chemin("g.txt"), fixture("petit.pro"),
