@@ -85,14 +85,19 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
 
 int lancerZintara(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zintara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zintara !"));
-    const OptionsProgramme options = lireOptions(QApplication::arguments());
+    // The command line is read before any window system is needed, so a
+    // mistyped option is reported even without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const OptionsProgramme options = lireOptions(arguments);
     if (!options.erreur.isEmpty()) {
         QTextStream(stderr) << options.erreur << '\n';
         return 2;
     }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zintara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zintara !"));
     SessionZintara session(options.reglages);
     if (!options.captures.isEmpty()) {
         const QString e = enregistrerCaptures(session, options.captures);

@@ -2,10 +2,12 @@
 // page links, the control tables, and the settings written at the end.
 
 #include <QDir>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "Dossiers.h"
 #include "OutilsUi.h"
 #include "TRKZButton.h"
 
@@ -27,6 +29,9 @@ private Q_SLOTS:
     void liensAPropos();
     void tablesDeControlesEtAide();
     void fermeture();
+    void options_data();
+    void options();
+    void programmeEntier();
 };
 
 void TestFrmMain::reglagesEcritsDansLOrdre_data()
@@ -224,6 +229,76 @@ void TestFrmMain::fermeture()
     QVERIFY(e.infos().isVisible());
     cliquer(controle<TzuButton>(&e.main(), "Btn02"));
     QTRY_VERIFY(!e.main().isVisible());
+}
+
+void TestFrmMain::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environnement");
+    QTest::addColumn<QString>("reglages");
+    QTest::addColumn<QString>("captures");
+    QTest::addColumn<bool>("erreur");
+    QTest::addRow("rien") << QStringList{u"zintara"_s} << QString() << QString() << QString() << false;
+    QTest::addRow("reglages") << QStringList{u"zintara"_s, u"--reglages"_s, u"/tmp/a.ini"_s} << QString()
+                              << u"/tmp/a.ini"_s << QString() << false;
+    QTest::addRow("environnement") << QStringList{u"zintara"_s} << u"/tmp/b.ini"_s << u"/tmp/b.ini"_s
+                                   << QString() << false;
+    QTest::addRow("option avant environnement")
+        << QStringList{u"zintara"_s, u"--reglages"_s, u"/tmp/a.ini"_s} << u"/tmp/b.ini"_s << u"/tmp/a.ini"_s
+        << QString() << false;
+    QTest::addRow("captures") << QStringList{u"zintara"_s, u"--captures"_s, u"/tmp/c"_s} << QString()
+                              << QString() << u"/tmp/c"_s << false;
+    QTest::addRow("sans valeur") << QStringList{u"zintara"_s, u"--reglages"_s} << QString() << QString()
+                                 << QString() << true;
+    QTest::addRow("inconnue") << QStringList{u"zintara"_s, u"--rien"_s} << QString() << QString() << QString()
+                              << true;
+}
+
+void TestFrmMain::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environnement);
+    QFETCH(QString, reglages);
+    QFETCH(QString, captures);
+    QFETCH(bool, erreur);
+    if (environnement.isEmpty())
+        qunsetenv("ZINTARA_REGLAGES");
+    else
+        qputenv("ZINTARA_REGLAGES", environnement.toUtf8());
+    const OptionsProgramme o = lireOptions(arguments);
+    qunsetenv("ZINTARA_REGLAGES");
+    QCOMPARE(o.erreur.isEmpty(), !erreur);
+    if (!erreur) {
+        QCOMPARE(o.reglages, reglages);
+        QCOMPARE(o.captures, captures);
+    }
+}
+
+void TestFrmMain::programmeEntier()
+{
+    // The built program: renders its windows offscreen, ends cleanly and
+    // writes its settings where it was told.
+    QTemporaryDir d;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"),
+            {u"--reglages"_s, d.filePath(u"Z.ini"_s), u"--captures"_s, d.filePath(u"captures"_s)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList images = QDir(d.filePath(u"captures"_s)).entryList({u"*.png"_s}, QDir::Files, QDir::Name);
+    QCOMPARE(images, (QStringList{u"1-pronostics.png"_s, u"2-conditions.png"_s, u"3-reduire.png"_s,
+                                  u"4-gains.png"_s, u"5-apropos.png"_s, u"6-informations.png"_s,
+                                  u"7-rappel.png"_s}));
+    QCOMPARE(QImage(d.filePath(u"captures/1-pronostics.png"_s)).size(), QSize(640, 480));
+    QVERIFY(lire(d.filePath(u"Z.ini"_s)).startsWith("[Reglages]\r\nfrmInfos2_XPos=50\r\n"));
+
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), {u"--inconnue"_s});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 2);
+    QVERIFY(p.readAllStandardError().contains("--inconnue"));
 }
 
 QTEST_MAIN(TestFrmMain)
