@@ -155,6 +155,30 @@ TEST_F(Cli, ReduireGarantie13GardeToutEtConditions)
     }
 }
 
+// Stored systems: each holds its guarantee, and its size is the one the
+// catalogue announces in the summary.
+TEST_F(Cli, ReduireParSysteme)
+{
+    if (!QFile::exists(QStringLiteral(ZINTARA_BIN_DIR "/Zintara.dat")))
+        GTEST_SKIP() << "archive des systèmes absente";
+    const Execution resume = lancer({QStringLiteral("resume"), fixture("petit.pro")});
+    for (const char* g : {"10", "11", "12"}) {
+        SCOPED_TRACE(g);
+        const QString garantie = QString::fromLatin1(g);
+        const Execution r = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--mode=systeme"),
+                                    QStringLiteral("--garantie"), garantie, QStringLiteral("--sortie"),
+                                    chemin("s.jeu")});
+        ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
+        const TIntegerList jeu = ouvrirGrilles(chemin("s.jeu"));
+        EXPECT_TRUE(resume.sortie.contains(QStringLiteral("Garantie ") + garantie + QStringLiteral(" : ") +
+                                           QString::number(jeu.Count()) + QStringLiteral(" g.")))
+            << resume.sortie.toStdString();
+        const Execution v = lancer({QStringLiteral("verifier"), chemin("s.jeu"), fixture("petit.pro"),
+                                    QStringLiteral("--garantie"), garantie});
+        EXPECT_EQ(v.code, 0) << v.sortie.toStdString();
+    }
+}
+
 TEST_F(Cli, InterruptionNEcritRien)
 {
     for (int n : {0, 5, 150}) {
