@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace zintara {
@@ -15,6 +16,23 @@ ErreurFichier erreurFichier(const QString& action, const QString& chemin, const 
                           QStringLiteral(" » : ") + raison;
     return ErreurFichier(texte.toStdString());
 }
+
+namespace {
+
+// The system's own text is in English; the common causes get a French one.
+QString raisonOuverture(const QString& chemin, const QString& systeme, bool ecriture)
+{
+    const QFileInfo info(chemin);
+    if (ecriture && !info.absoluteDir().exists())
+        return QStringLiteral("dossier introuvable");
+    if (info.isDir())
+        return QStringLiteral("c'est un dossier");
+    if (!ecriture && !info.exists())
+        return QStringLiteral("fichier introuvable");
+    return systeme;
+}
+
+} // namespace
 
 QByteArray lireTout(QIODevice* appareil, const QString& nom)
 {
@@ -35,7 +53,8 @@ QByteArray lireFichier(const QString& chemin)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
-        throw erreurFichier(QStringLiteral("Impossible d'ouvrir"), chemin, fichier.errorString());
+        throw erreurFichier(QStringLiteral("Impossible d'ouvrir"), chemin,
+                            raisonOuverture(chemin, fichier.errorString(), false));
     return lireTout(&fichier, chemin);
 }
 
@@ -49,7 +68,8 @@ void enregistrerFichier(QSaveFile& fichier, const std::function<void(QIODevice*)
 {
     const QString chemin = fichier.fileName();
     if (!fichier.open(QIODevice::WriteOnly))
-        throw erreurFichier(QStringLiteral("Impossible de créer"), chemin, fichier.errorString());
+        throw erreurFichier(QStringLiteral("Impossible de créer"), chemin,
+                            raisonOuverture(chemin, fichier.errorString(), true));
     try {
         ecrire(&fichier);
     } catch (...) {

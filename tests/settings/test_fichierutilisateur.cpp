@@ -104,10 +104,15 @@ TEST(FichierUtilisateur, ErreursNommentLeFichier)
         lireFichier(absent);
         ADD_FAILURE();
     } catch (const ErreurFichier& e) {
-        EXPECT_NE(std::string(e.what()).find("absent.pro"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("absent.pro » : fichier introuvable"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(enregistrerFichier(d.filePath(QStringLiteral("pas/de/dossier.jeu")), QByteArray("x")),
-                 ErreurFichier);
+    try {
+        enregistrerFichier(d.filePath(QStringLiteral("pas/de/dossier.jeu")), QByteArray("x"));
+        ADD_FAILURE();
+    } catch (const ErreurFichier& e) {
+        EXPECT_NE(std::string(e.what()).find("dossier.jeu » : dossier introuvable"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(lireFichier(d.path()), ErreurFichier);
     TzuIniFiles ini;
     EXPECT_THROW(ini.SaveToFile(d.filePath(QStringLiteral("pas/de/Zintara.ini"))), ErreurFichier);
 }
