@@ -29,6 +29,7 @@ private Q_SLOTS:
     void liensAPropos();
     void tablesDeControlesEtAide();
     void fermeture();
+    void reduction();
     void options_data();
     void options();
     void programmeEntier();
@@ -229,6 +230,22 @@ void TestFrmMain::fermeture()
     QVERIFY(e.infos().isVisible());
     cliquer(controle<TzuButton>(&e.main(), "Btn02"));
     QTRY_VERIFY(!e.main().isVisible());
+}
+
+void TestFrmMain::reduction()
+{
+    // Minimising takes the info windows away with the program and brings
+    // them back with it.
+    Essai e;
+    e.main().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e.main()));
+    cliquer(controle<TzuButton>(&e.main(), "Btn04"));
+    QVERIFY(e.infos().isVisible() && e.infos2().isVisible());
+    cliquer(controle<TzuButton>(&e.main(), "Btn01"));
+    QTRY_VERIFY(e.main().isMinimized());
+    QVERIFY(!e.infos().isVisible() && !e.infos2().isVisible());
+    e.main().showNormal();
+    QTRY_VERIFY(e.infos().isVisible() && e.infos2().isVisible());
 }
 
 void TestFrmMain::options_data()

@@ -128,6 +128,12 @@ void TestPagePronostics::menuDesClasses()
     QCOMPARE(autre->tag(), int(csSurprise));
     QCOMPARE(b->color(), QColor(0, 52, 112));
     QCOMPARE(autre->color(), QColor(0, 91, 191));
+
+    // Return on the focused toggle opens the same menu.
+    choix = QStringLiteral("ppItem1");
+    QTest::keyClick(autre, Qt::Key_Return);
+    QCOMPARE(autre->tag(), int(csLogique));
+    QCOMPARE(ouvertA, autre->mapToGlobal(QPoint(-1, autre->height())));
 }
 
 void TestPagePronostics::inversion_data()
