@@ -137,43 +137,55 @@ std::vector<std::uint16_t> couverturesInitiales(const EspaceBase& e, const TBits
     return std::move(a[0]);
 }
 
-// Maxima over a segment tree, for the leftmost index holding the greatest value.
-class ArbreMax {
+// Leftmost index holding the greatest count. Counts only decrease, so while
+// the greatest count stays M, every index left of the last one found holds
+// less than M for good and the search resumes where it stopped.
+class Sommet {
 public:
-    explicit ArbreMax(const std::vector<std::uint16_t>& valeurs)
+    explicit Sommet(const std::vector<std::uint16_t>& comptes) : m_c(comptes) {}
+
+    // -1 when every count is 0.
+    std::int32_t suivant()
     {
-        m_feuilles = std::int32_t(std::bit_ceil(std::max<std::size_t>(valeurs.size(), 1)));
-        m_t.assign(2 * std::size_t(m_feuilles), 0);
-        std::copy(valeurs.begin(), valeurs.end(), m_t.begin() + m_feuilles);
-        for (std::int32_t i = m_feuilles - 1; i >= 1; --i)
-            m_t[std::size_t(i)] = std::max(m_t[2 * std::size_t(i)], m_t[2 * std::size_t(i) + 1]);
-    }
-    std::uint16_t maximum() const { return m_t[1]; }
-    std::int32_t premierMaximum() const
-    {
-        std::size_t i = 1;
-        while (i < std::size_t(m_feuilles)) {
-            i *= 2;
-            if (m_t[i] != m_t[i / 2])
-                ++i;
+        if (m_niveau > 0) {
+            const std::int32_t x = chercher(m_debut, m_niveau);
+            if (x >= 0)
+                return m_debut = x;
         }
-        return std::int32_t(i) - m_feuilles;
+        std::uint16_t plusGrand = 0;
+        for (auto v : m_c)
+            plusGrand = std::max(plusGrand, v);
+        m_niveau = plusGrand;
+        if (m_niveau == 0)
+            return -1;
+        return m_debut = chercher(0, m_niveau);
     }
-    void fixer(std::int32_t pos, std::uint16_t v)
-    {
-        std::size_t i = std::size_t(pos) + std::size_t(m_feuilles);
-        m_t[i] = v;
-        for (i /= 2; i >= 1; i /= 2) {
-            const std::uint16_t m = std::max(m_t[2 * i], m_t[2 * i + 1]);
-            if (m_t[i] == m)
-                break;
-            m_t[i] = m;
-        }
-    }
+    std::uint16_t niveau() const { return m_niveau; }
 
 private:
-    std::int32_t m_feuilles = 1;
-    std::vector<std::uint16_t> m_t;
+    std::int32_t chercher(std::size_t debut, std::uint16_t v) const
+    {
+        const std::size_t n = m_c.size();
+        const std::uint16_t* c = m_c.data();
+        std::size_t i = debut;
+        // Blocks of 32 without a branch per item, so that the compiler can
+        // vectorise the test.
+        for (; i + 32 <= n; i += 32) {
+            int trouve = 0;
+            for (int k = 0; k < 32; ++k)
+                trouve |= c[i + std::size_t(k)] == v;
+            if (trouve)
+                break;
+        }
+        for (; i < n; ++i)
+            if (c[i] == v)
+                return std::int32_t(i);
+        return -1;
+    }
+
+    const std::vector<std::uint16_t>& m_c;
+    std::uint16_t m_niveau = 0;
+    std::size_t m_debut = 0;
 };
 
 } // namespace
@@ -194,35 +206,26 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
 
     const int rayon = NbMatchs - garantie;
     const int pas = nbRetenus / 100 + 1;
-    std::int32_t restants = nbRetenus;
     std::int32_t couverts = 0;
 
-    // Lazy greedy. The tree holds an upper bound of every index's current
-    // cover (covers only shrink). The leftmost index with the greatest bound
-    // M is checked: if its true cover is M it is the exact greedy choice (no
-    // index has more, and every lower index has a bound, hence a cover, below
-    // M); otherwise its bound drops to its true cover and the search goes on.
-    ArbreMax arbre(couverturesInitiales(e, retenus, rayon));
-    Boule boule(e, rayon);
-    const auto marque = [&retenus](std::int32_t x) { return retenus[x]; };
+    // Exact covers of every index, kept up to date: when a ticket gets
+    // covered, every index whose ball holds it loses one (the ball relation is
+    // symmetric, so those are the indices of the ticket's own ball).
+    std::vector<std::uint16_t> comptes = couverturesInitiales(e, retenus, rayon);
+    Sommet sommet(comptes);
+    Boule bouleChoix(e, rayon);
+    Boule bouleCouvert(e, rayon);
 
-    while (restants > 0) {
-        const std::int32_t c = arbre.premierMaximum();
-        const std::uint16_t borne = arbre.maximum();
-        if (borne == 0) // every marked ticket lies in its own ball: cannot happen
-            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
-        int vraie = 0;
-        boule.visiter(c, [&](std::int32_t x) { vraie += int(marque(x)); });
-        if (vraie != borne) {
-            arbre.fixer(c, std::uint16_t(vraie));
-            continue;
-        }
+    for (;;) {
+        const std::int32_t c = sommet.suivant();
+        if (c < 0)
+            break;
         bool annule = false;
-        boule.visiter(c, [&](std::int32_t x) {
-            if (annule || !marque(x))
+        bouleChoix.visiter(c, [&](std::int32_t x) {
+            if (annule || !retenus[x])
                 return;
             retenus.clear(x);
-            --restants;
+            bouleCouvert.visiter(x, [&](std::int32_t y) { --comptes[std::size_t(y)]; });
             ++couverts;
             if (couverts % pas == 0) {
                 if (p.annulation()) {
@@ -234,7 +237,6 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
         });
         if (annule)
             return false;
-        arbre.fixer(c, 0);
         jeu.Add(base[c]);
     }
     return true;
