@@ -12,6 +12,12 @@ namespace zintara {
 namespace {
 constexpr const char *kPopupComponent = "popupComponent";
 
+QPointer<TRKZButton> &dernierComposant()
+{
+    static QPointer<TRKZButton> bouton;
+    return bouton;
+}
+
 TRKZButton::MenuRunner &menuRunner()
 {
     static TRKZButton::MenuRunner runner;
@@ -75,6 +81,11 @@ TRKZButton *TRKZButton::popupComponent(const QMenu *menu)
     return qobject_cast<TRKZButton *>(menu->property(kPopupComponent).value<QObject *>());
 }
 
+TRKZButton *TRKZButton::popupComponent()
+{
+    return dernierComposant();
+}
+
 void TRKZButton::setMenuRunner(MenuRunner runner)
 {
     menuRunner() = std::move(runner);
@@ -87,6 +98,7 @@ void TRKZButton::runMenu()
     m_drawnPressed = true;
     repaint();
     menu->setProperty(kPopupComponent, QVariant::fromValue(static_cast<QObject *>(this)));
+    dernierComposant() = this;
     const QPoint at = mapToGlobal(QPoint(-1, height()));
     if (menuRunner())
         menuRunner()(menu, at);

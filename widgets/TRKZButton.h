@@ -50,8 +50,10 @@ public:
     // Whether the button is currently drawn pressed (while its menu is open).
     bool isDrawnPressed() const { return m_drawnPressed; }
 
-    // The button whose press opened the menu most recently, or nullptr.
+    // The button whose press opened this menu most recently, or nullptr.
     static TRKZButton *popupComponent(const QMenu *menu);
+    // The button that opened any menu most recently, or nullptr once it is gone.
+    static TRKZButton *popupComponent();
 
     // How menus are run: by default QMenu::exec at the given screen position.
     // Tests replace it to see the position and pick an entry without a nested

@@ -158,6 +158,7 @@ void TestTRKZButton::leftPressOpensMenuBelow()
     QCOMPARE(probe.runs, 1);
     QCOMPARE(probe.position, m_button->mapToGlobal(QPoint(-1, 24)));
     QCOMPARE(probe.component, m_button);
+    QCOMPARE(TRKZButton::popupComponent(), m_button);
     QVERIFY(probe.drawnPressed);
     // Drawn pressed while the menu is open: glyph one pixel right and down,
     // dark upper-left edge.
