@@ -27,7 +27,11 @@ bool Dialogues::question(QWidget* parent, const QString& titre, const QString& t
         etat().journal.append({QStringLiteral("question"), titre, texte, {}});
         return !etat().reponses.isEmpty() && etat().reponses.dequeue();
     }
-    QMessageBox boite(QMessageBox::Question, titre, texte, QMessageBox::Ok | QMessageBox::Cancel,
+    // The sentences of a question are joined by a lone CR, which a Qt label
+    // would not break on.
+    QString affiche = texte;
+    affiche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox boite(QMessageBox::Question, titre, affiche, QMessageBox::Ok | QMessageBox::Cancel,
                       parent);
     return boite.exec() == QMessageBox::Ok;
 }

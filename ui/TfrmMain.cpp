@@ -62,7 +62,7 @@ TfrmMain::TfrmMain(const QString& cheminReglages)
     }
     m_cheminReglages =
         cheminReglages.isEmpty() ? cheminReglagesParDefaut(m_dossierProgramme) : cheminReglages;
-    chargerReglages();
+    chargerReglages(cheminReglages.isEmpty());
 
     // Positions are applied as stored, even outside the screen.
     move(lireEntier(m_iniReglages, reglages::frmMain_XPos),
@@ -138,13 +138,14 @@ void TfrmMain::creerFenetre()
     m_notebook->addWidget(new PageAPropos(*this, m_notebook));
 }
 
-void TfrmMain::chargerReglages()
+void TfrmMain::chargerReglages(bool cheminHabituel)
 {
     QString source = m_cheminReglages;
     // An installed copy keeps its settings in the user's folder; a file
-    // shipped beside the program still gives the first run its values.
+    // shipped beside the program still gives the first run its values. A
+    // file named on the command line is used alone.
     const QString voisin = m_dossierProgramme + QStringLiteral("Zintara.ini");
-    if (!QFileInfo::exists(source) && QFileInfo::exists(voisin))
+    if (cheminHabituel && !QFileInfo::exists(source) && QFileInfo::exists(voisin))
         source = voisin;
     if (!QFileInfo::exists(source))
         return; // a first run: every setting takes its default

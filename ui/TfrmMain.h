@@ -83,7 +83,7 @@ protected:
 
 private:
     void creerFenetre();
-    void chargerReglages();
+    void chargerReglages(bool cheminHabituel);
     void chargerCatalogue();
     void construireTables();
     void Btn03Click(const QString& nomBouton);
