@@ -16,7 +16,6 @@
 #include "Controles.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
-#include "FichierUtilisateur.h"
 #include "PageAPropos.h"
 #include "PageConditions.h"
 #include "PageGains.h"
@@ -56,8 +55,8 @@ TfrmMain::TfrmMain(const QString& cheminReglages)
     try {
         m_dossierTemp = std::make_unique<DossierPrive>();
     } catch (const std::exception& e) {
-        // The program still works without it; only a reduction needs it and
-        // reports the missing folder then.
+        // Everything but a reduction works without it: DossierTemp() is then
+        // empty and the reduction must refuse to start.
         Dialogues::erreur(nullptr, QString::fromUtf8(e.what()));
     }
     m_cheminReglages =

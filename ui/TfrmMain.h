@@ -46,6 +46,8 @@ public:
     TfrmInfos2* frmInfos2() const { return m_infos2; }
 
     const QString& DossierProgramme() const { return m_dossierProgramme; }
+    // The run's private temporary folder, ending with "/"; empty when it
+    // could not be created.
     QString DossierTemp() const;
     const QString& cheminReglages() const { return m_cheminReglages; }
     TzuIniFiles& IniReglages() { return m_iniReglages; }
