@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "BoutonsCadres.h"
+#include "Conditions.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
