@@ -2,6 +2,9 @@
 // page links, the control tables, and the settings written at the end.
 
 #include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -30,6 +33,8 @@ private Q_SLOTS:
     void tablesDeControlesEtAide();
     void fermeture();
     void reduction();
+    void vraieQuestion_data();
+    void vraieQuestion();
     void options_data();
     void options();
     void programmeEntier();
@@ -246,6 +251,43 @@ void TestFrmMain::reduction()
     QVERIFY(!e.infos().isVisible() && !e.infos2().isVisible());
     e.main().showNormal();
     QTRY_VERIFY(e.infos().isVisible() && e.infos2().isVisible());
+}
+
+void TestFrmMain::vraieQuestion_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("bouton");
+    QTest::addColumn<bool>("reponse");
+    QTest::addRow("OK") << QMessageBox::Ok << true;
+    QTest::addRow("Annuler") << QMessageBox::Cancel << false;
+}
+
+void TestFrmMain::vraieQuestion()
+{
+    // Outside the tests a question is a real message box: question icon, OK
+    // and Cancel, its sentences on two lines.
+    QFETCH(QMessageBox::StandardButton, bouton);
+    QFETCH(bool, reponse);
+    Dialogues::activerModeTest(false);
+    QString titre, texte;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons boutons;
+    QTimer::singleShot(0, this, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        titre = boite->windowTitle();
+        texte = boite->text();
+        icone = boite->icon();
+        boutons = boite->standardButtons();
+        boite->button(bouton)->click();
+    });
+    const bool ok = Dialogues::question(nullptr, u"Attention !"_s, u"Une phrase.\rUne autre ?"_s);
+    Dialogues::activerModeTest(true);
+    QCOMPARE(ok, reponse);
+    QCOMPARE(titre, u"Attention !"_s);
+    QCOMPARE(texte, u"Une phrase.\nUne autre ?"_s);
+    QCOMPARE(icone, QMessageBox::Question);
+    QCOMPARE(boutons, QMessageBox::Ok | QMessageBox::Cancel);
 }
 
 void TestFrmMain::options_data()
