@@ -50,8 +50,9 @@ std::int32_t EspaceBase::tailleBoule(int rayon) const
 namespace {
 
 // Walks the ball of one base index: the index itself, then every index at 1 to
-// `rayon` changed matches, each exactly once (each set of changed matches is
-// taken in increasing match order, with every other value on each).
+// `rayon` changed matches, each exactly once (the changed matches are taken in
+// increasing order). The other values of every active match are flattened into
+// one list of index offsets, so that the walk is three plain nested loops.
 class Boule {
 public:
     Boule(const EspaceBase& e, int rayon) : m_e(e), m_rayon(rayon) {}
@@ -59,34 +60,54 @@ public:
     template <class F>
     void visiter(std::int32_t a, F&& f)
     {
-        for (int k = 0; k < m_e.nbActifs; ++k)
-            m_chiffres[k] = (a / m_e.pas[k]) % m_e.genre[k];
+        preparer(a);
         f(a);
-        if (m_rayon > 0)
-            parcourir(0, a, m_rayon, f);
+        switch (m_rayon) {
+        case 0: break;
+        case 1: parcourir<1>(a, f); break;
+        case 2: parcourir<2>(a, f); break;
+        default: parcourir<3>(a, f); break;
+        }
     }
 
 private:
-    template <class F>
-    void parcourir(int depuis, std::int32_t x, int budget, F& f) const
+    void preparer(std::int32_t a)
     {
-        for (int k = depuis; k < m_e.nbActifs; ++k) {
-            const int d = m_chiffres[k];
-            const std::int32_t s = m_e.pas[k];
-            for (int v = 0; v < m_e.genre[k]; ++v) {
-                if (v == d)
-                    continue;
-                const std::int32_t y = x + (v - d) * s;
-                f(y);
-                if (budget > 1)
-                    parcourir(k + 1, y, budget - 1, f);
+        m_nb = 0;
+        for (int k = 0; k < m_e.nbActifs; ++k) {
+            const int d = (a / m_e.pas[k]) % m_e.genre[k];
+            const int premier = m_nb;
+            for (int v = 0; v < m_e.genre[k]; ++v)
+                if (v != d)
+                    m_decalage[m_nb++] = (v - d) * m_e.pas[k];
+            for (int i = premier; i < m_nb; ++i)
+                m_suite[i] = m_nb;
+        }
+    }
+
+    template <int R, class F>
+    void parcourir(std::int32_t a, F& f) const
+    {
+        for (int i = 0; i < m_nb; ++i) {
+            const std::int32_t x = a + m_decalage[i];
+            f(x);
+            if constexpr (R >= 2) {
+                for (int j = m_suite[i]; j < m_nb; ++j) {
+                    const std::int32_t y = x + m_decalage[j];
+                    f(y);
+                    if constexpr (R >= 3)
+                        for (int l = m_suite[j]; l < m_nb; ++l)
+                            f(y + m_decalage[l]);
+                }
             }
         }
     }
 
     const EspaceBase& m_e;
     int m_rayon;
-    int m_chiffres[NbMatchs] = {};
+    int m_nb = 0;
+    std::int32_t m_decalage[2 * NbMatchs] = {};
+    int m_suite[2 * NbMatchs] = {};
 };
 
 // Cover of every base index at once: a[d][x] = number of marked indices at
