@@ -110,53 +110,132 @@ private:
     int m_suite[2 * NbMatchs] = {};
 };
 
-// Cover of every base index at once: a[d][x] = number of marked indices at
-// exactly d changed matches from x, built one active match at a time (after
-// match k, a[d] counts the differences on matches 0..k only). Processing d
-// downwards lets a[d] read the previous match's a[d - 1].
-std::vector<std::uint16_t> couverturesInitiales(const EspaceBase& e, const TBits& marques, int rayon)
-{
-    const std::int32_t n = e.nbBase;
-    std::vector<std::vector<std::uint16_t>> a(std::size_t(rayon) + 1);
-    a[0].resize(std::size_t(n));
-    for (std::int32_t i = 0; i < n; ++i)
-        a[0][std::size_t(i)] = marques[i];
-    for (int d = 1; d <= rayon; ++d)
-        a[std::size_t(d)].assign(std::size_t(n), 0);
+// Cover of every base index at once. a[d][x] = number of marked indices that
+// differ from x on at most d of the matches handled so far and agree with it
+// on the others; handling one more match adds, for every x, a[d - 1] of the
+// indices that differ from x on that match alone (d taken downwards, so a[d - 1]
+// is still the previous match's). After every active match a[rayon] is the
+// cover. The matches with small strides are handled block by block while a
+// block of every array stays in cache; the buffers are kept for the next call.
+class ComptesBoules {
+public:
+    ComptesBoules(const EspaceBase& e, int rayon) : m_e(e), m_rayon(rayon), m_a(std::size_t(rayon) + 1) {}
 
-    for (int k = 0; k < e.nbActifs; ++k) {
-        const std::int32_t s = e.pas[k];
-        const int g = e.genre[k];
-        const std::int32_t bloc = s * g;
-        for (std::int32_t debut = 0; debut < n; debut += bloc) {
-            for (int d = std::min(rayon, k + 1); d >= 1; --d) {
-                const std::uint16_t* prec = a[std::size_t(d - 1)].data() + debut;
-                std::uint16_t* cour = a[std::size_t(d)].data() + debut;
-                if (g == 2) {
-                    for (std::int32_t i = 0; i < s; ++i) {
-                        cour[i] = std::uint16_t(cour[i] + prec[i + s]);
-                        cour[i + s] = std::uint16_t(cour[i + s] + prec[i]);
-                    }
-                } else {
-                    for (std::int32_t i = 0; i < s; ++i) {
-                        const int p0 = prec[i], p1 = prec[i + s], p2 = prec[i + 2 * s];
-                        cour[i] = std::uint16_t(cour[i] + p1 + p2);
-                        cour[i + s] = std::uint16_t(cour[i + s] + p0 + p2);
-                        cour[i + 2 * s] = std::uint16_t(cour[i + 2 * s] + p0 + p1);
-                    }
+    void calculer(const TBits& marques, std::vector<std::uint16_t>& total)
+    {
+        const std::size_t n = std::size_t(m_e.nbBase);
+        auto& a0 = m_a[0];
+        a0.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            a0[i] = marques[int(i)];
+        for (int d = 1; d <= m_rayon; ++d)
+            m_a[std::size_t(d)] = a0;
+
+        // Strides shrink with k: the last matches span small contiguous blocks.
+        constexpr std::size_t blocCache = 8192;
+        int kInterne = m_e.nbActifs;
+        while (kInterne > 0 && std::size_t(m_e.pas[kInterne - 1]) * std::size_t(m_e.genre[kInterne - 1]) <= blocCache)
+            --kInterne;
+        for (int k = 0; k < kInterne; ++k)
+            appliquer(k, 0, n);
+        if (kInterne < m_e.nbActifs) {
+            const std::size_t bloc = std::size_t(m_e.pas[kInterne]) * std::size_t(m_e.genre[kInterne]);
+            for (std::size_t debut = 0; debut < n; debut += bloc)
+                for (int k = kInterne; k < m_e.nbActifs; ++k)
+                    appliquer(k, debut, debut + bloc);
+        }
+        std::swap(total, m_a[std::size_t(m_rayon)]);
+    }
+
+private:
+    // One match over the indices [debut, fin), a whole number of its blocks.
+    void appliquer(int k, std::size_t debut, std::size_t fin)
+    {
+        const std::size_t s = std::size_t(m_e.pas[k]);
+        const int g = m_e.genre[k];
+        for (int d = m_rayon; d >= 1; --d) {
+            const std::uint16_t* prec = m_a[std::size_t(d - 1)].data();
+            std::uint16_t* cour = m_a[std::size_t(d)].data();
+            if (g == 2) {
+                for (std::size_t b = debut; b < fin; b += 2 * s)
+                    ajouterDouble(cour + b, cour + b + s, prec + b, prec + b + s, s);
+            } else if (s == 1) {
+                for (std::size_t i = debut; i < fin; i += 3) {
+                    const int p0 = prec[i], p1 = prec[i + 1], p2 = prec[i + 2];
+                    cour[i] = std::uint16_t(cour[i] + p1 + p2);
+                    cour[i + 1] = std::uint16_t(cour[i + 1] + p0 + p2);
+                    cour[i + 2] = std::uint16_t(cour[i + 2] + p0 + p1);
                 }
+            } else {
+                for (std::size_t b = debut; b < fin; b += 3 * s)
+                    ajouterTriple(cour + b, cour + b + s, cour + b + 2 * s, prec + b, prec + b + s, prec + b + 2 * s, s);
             }
         }
     }
-    for (int d = 1; d <= rayon; ++d) {
-        auto& total = a[0];
-        const auto& ad = a[std::size_t(d)];
-        for (std::int32_t i = 0; i < n; ++i)
-            total[std::size_t(i)] = std::uint16_t(total[std::size_t(i)] + ad[std::size_t(i)]);
-        a[std::size_t(d)] = {};
+
+    // The rows of one block never overlap: restrict lets the loops vectorise.
+    static void ajouterDouble(std::uint16_t* __restrict c0, std::uint16_t* __restrict c1,
+                              const std::uint16_t* __restrict p0, const std::uint16_t* __restrict p1, std::size_t s)
+    {
+        for (std::size_t i = 0; i < s; ++i) {
+            c0[i] = std::uint16_t(c0[i] + p1[i]);
+            c1[i] = std::uint16_t(c1[i] + p0[i]);
+        }
     }
-    return std::move(a[0]);
-}
+    static void ajouterTriple(std::uint16_t* __restrict c0, std::uint16_t* __restrict c1, std::uint16_t* __restrict c2,
+                              const std::uint16_t* __restrict p0, const std::uint16_t* __restrict p1,
+                              const std::uint16_t* __restrict p2, std::size_t s)
+    {
+        for (std::size_t i = 0; i < s; ++i) {
+            c0[i] = std::uint16_t(c0[i] + p1[i] + p2[i]);
+            c1[i] = std::uint16_t(c1[i] + p0[i] + p2[i]);
+            c2[i] = std::uint16_t(c2[i] + p0[i] + p1[i]);
+        }
+    }
+
+    const EspaceBase& m_e;
+    int m_rayon;
+    std::vector<std::vector<std::uint16_t>> m_a;
+};
+
+// Maxima over a segment tree, for the leftmost index holding the greatest value.
+class ArbreMax {
+public:
+    void reconstruire(const std::vector<std::uint16_t>& valeurs)
+    {
+        m_feuilles = std::bit_ceil(std::max<std::size_t>(valeurs.size(), 1));
+        m_t.assign(2 * m_feuilles, 0);
+        std::copy(valeurs.begin(), valeurs.end(), m_t.begin() + std::ptrdiff_t(m_feuilles));
+        for (std::size_t i = m_feuilles - 1; i >= 1; --i)
+            m_t[i] = std::max(m_t[2 * i], m_t[2 * i + 1]);
+    }
+    std::uint16_t maximum() const { return m_t[1]; }
+    std::int32_t premierMaximum() const
+    {
+        std::size_t i = 1;
+        while (i < m_feuilles) {
+            i *= 2;
+            if (m_t[i] != m_t[i / 2])
+                ++i;
+        }
+        return std::int32_t(i - m_feuilles);
+    }
+    void fixer(std::int32_t pos, std::uint16_t v)
+    {
+        std::size_t i = std::size_t(pos) + m_feuilles;
+        m_t[i] = v;
+        for (i /= 2; i >= 1; i /= 2) {
+            const std::uint16_t m = std::max(m_t[2 * i], m_t[2 * i + 1]);
+            if (m_t[i] == m)
+                break;
+            m_t[i] = m;
+        }
+    }
+
+private:
+    std::size_t m_feuilles = 1;
+    std::vector<std::uint16_t> m_t;
+};
 
 // Leftmost index holding the greatest count. Counts only decrease, so while
 // the greatest count stays M, every index left of the last one found holds
@@ -228,25 +307,17 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
     const int rayon = NbMatchs - garantie;
     const int pas = nbRetenus / 100 + 1;
     std::int32_t couverts = 0;
-
-    // Exact covers of every index, kept up to date: when a ticket gets
-    // covered, every index whose ball holds it loses one (the ball relation is
-    // symmetric, so those are the indices of the ticket's own ball).
-    std::vector<std::uint16_t> comptes = couverturesInitiales(e, retenus, rayon);
-    Sommet sommet(comptes);
-    Boule bouleChoix(e, rayon);
-    Boule bouleCouvert(e, rayon);
-
-    for (;;) {
-        const std::int32_t c = sommet.suivant();
-        if (c < 0)
-            break;
+    std::int32_t restants = nbRetenus;
+    // Clears the kept bits of the chosen ball, with the progress points;
+    // `couvert` is told of each ticket newly covered. False on cancel.
+    const auto couvrir = [&](Boule& boule, std::int32_t c, auto&& couvert) {
         bool annule = false;
-        bouleChoix.visiter(c, [&](std::int32_t x) {
+        boule.visiter(c, [&](std::int32_t x) {
             if (annule || !retenus[x])
                 return;
             retenus.clear(x);
-            bouleCouvert.visiter(x, [&](std::int32_t y) { --comptes[std::size_t(y)]; });
+            couvert(x);
+            --restants;
             ++couverts;
             if (couverts % pas == 0) {
                 if (p.annulation()) {
@@ -256,8 +327,69 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
                 p.position(couverts);
             }
         });
-        if (annule)
+        return !annule;
+    };
+
+    ComptesBoules calcul(e, rayon);
+    std::vector<std::uint16_t> comptes;
+    calcul.calculer(retenus, comptes);
+    Boule bouleChoix(e, rayon);
+
+    // Two ways to the same choices; which is faster depends on the ball size
+    // (measured on 13 triples, every ticket kept).
+    if (rayon <= 1) {
+        // Exact covers kept up to date: when a ticket gets covered, every
+        // index whose ball holds it loses one (the ball relation is
+        // symmetric, so those are the indices of the ticket's own ball).
+        Sommet sommet(comptes);
+        Boule bouleCouvert(e, rayon);
+        while (restants > 0) {
+            const std::int32_t c = sommet.suivant();
+            if (c < 0) // a kept ticket always lies in its own ball
+                throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
+            if (!couvrir(bouleChoix, c, [&](std::int32_t x) {
+                    bouleCouvert.visiter(x, [&](std::int32_t y) { --comptes[std::size_t(y)]; });
+                }))
+                return false;
+            jeu.Add(base[c]);
+        }
+        return true;
+    }
+
+    // Lazy: the tree holds an upper bound of every index's cover (covers only
+    // shrink). The leftmost index with the greatest bound M is checked: if
+    // its true cover is M it is the exact greedy choice (no index has more,
+    // and every lower index has a bound, hence a cover, below M); otherwise
+    // its bound drops to its true cover and the search goes on. Once the
+    // checks have cost a tenth of a full computation, all bounds are made
+    // exact again at once: without that, the many indices whose cover drops
+    // a little at every choice would each be checked again and again.
+    ArbreMax arbre;
+    arbre.reconstruire(comptes);
+    const double coutComplet = 0.1 * double(e.nbBase) * double(e.nbActifs) * double(rayon + 1);
+    const double coutVerification = double(e.tailleBoule(rayon));
+    double travail = 0;
+    const auto marque = [&retenus](std::int32_t x) { return retenus[x]; };
+    while (restants > 0) {
+        if (travail > coutComplet) {
+            calcul.calculer(retenus, comptes);
+            arbre.reconstruire(comptes);
+            travail = 0;
+        }
+        const std::uint16_t borne = arbre.maximum();
+        if (borne == 0)
+            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
+        const std::int32_t c = arbre.premierMaximum();
+        int vraie = 0;
+        bouleChoix.visiter(c, [&](std::int32_t x) { vraie += int(marque(x)); });
+        travail += coutVerification;
+        if (vraie != borne) {
+            arbre.fixer(c, std::uint16_t(vraie));
+            continue;
+        }
+        if (!couvrir(bouleChoix, c, [](std::int32_t) {}))
             return false;
+        arbre.fixer(c, 0);
         jeu.Add(base[c]);
     }
     return true;
