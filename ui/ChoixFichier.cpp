@@ -32,15 +32,22 @@ QString choisirFichierAOuvrir(QWidget* parent, TfrmMain& main, const QString& fi
 QString choisirFichierAEnregistrer(QWidget* parent, TfrmMain& main, const QString& filtre,
                                    const QString& extension)
 {
-    const QString depart =
-        lireTexte(main.IniReglages(), reglages::DernierDossier, main.DossierProgramme());
-    QString chemin = Dialogues::enregistrer(parent, depart, filtre);
+    return choisirFichierAEnregistrer(parent, main, filtre, QStringList{extension},
+                                      main.DossierProgramme());
+}
+
+QString choisirFichierAEnregistrer(QWidget* parent, TfrmMain& main, const QString& filtre,
+                                   const QStringList& extensions, const QString& dossierDefaut)
+{
+    const QString depart = lireTexte(main.IniReglages(), reglages::DernierDossier, dossierDefaut);
+    int filtreChoisi = 0;
+    QString chemin = Dialogues::enregistrer(parent, depart, filtre, filtreChoisi);
     if (chemin.isEmpty())
         return {};
     // Only a name with no dot at all gets the page's extension; a name with
     // another extension is kept as the user typed it.
-    if (!QFileInfo(chemin).fileName().contains(QLatin1Char('.')))
-        chemin += extension;
+    if (!QFileInfo(chemin).fileName().contains(QLatin1Char('.')) && !extensions.isEmpty())
+        chemin += extensions.value(filtreChoisi, extensions.constFirst());
     if (QFileInfo::exists(chemin)
         && !Dialogues::question(parent, QStringLiteral("Attention !"),
                                 QStringLiteral("Ce fichier existe déjà, voulez-vous l'écraser ?")))

@@ -4,6 +4,7 @@
 // the page's extension to a name that has none, ask before replacing a file.
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -21,6 +22,13 @@ QString choisirFichierAOuvrir(QWidget* parent, TfrmMain& main, const QString& fi
 // without any. Stores the chosen file's folder.
 QString choisirFichierAEnregistrer(QWidget* parent, TfrmMain& main, const QString& filtre,
                                    const QString& extension);
+
+// The same for a dialog with several filters: a name without extension gets
+// `extensions[i]`, i being the filter the dialog ended on. The dialog starts
+// in the last folder, or in `dossierDefaut` when none is stored (an empty one
+// lets the dialog choose).
+QString choisirFichierAEnregistrer(QWidget* parent, TfrmMain& main, const QString& filtre,
+                                   const QStringList& extensions, const QString& dossierDefaut);
 
 // The message of a failed read or write: a file error already names the
 // file; a format error is given the file's name here.

@@ -12,6 +12,7 @@ struct EtatTest {
     bool actif = false;
     QQueue<bool> reponses;
     QQueue<QString> fichiers;
+    QQueue<int> filtres;
     QList<Dialogues::Trace> journal;
 };
 EtatTest& etat()
@@ -50,7 +51,10 @@ QString Dialogues::ouvrir(QWidget* parent, const QString& dossier, const QString
 {
     if (etat().actif) {
         etat().journal.append({QStringLiteral("ouvrir"), {}, filtre, dossier});
-        return etat().fichiers.isEmpty() ? QString() : etat().fichiers.dequeue();
+        if (etat().fichiers.isEmpty())
+            return {};
+        etat().filtres.dequeue();
+        return etat().fichiers.dequeue();
     }
     QFileDialog dlg(parent, QString(), dossier, filtre);
     dlg.setFileMode(QFileDialog::ExistingFile);
@@ -63,9 +67,20 @@ QString Dialogues::ouvrir(QWidget* parent, const QString& dossier, const QString
 
 QString Dialogues::enregistrer(QWidget* parent, const QString& dossier, const QString& filtre)
 {
+    int filtreChoisi = 0;
+    return enregistrer(parent, dossier, filtre, filtreChoisi);
+}
+
+QString Dialogues::enregistrer(QWidget* parent, const QString& dossier, const QString& filtre,
+                               int& filtreChoisi)
+{
+    filtreChoisi = 0;
     if (etat().actif) {
         etat().journal.append({QStringLiteral("enregistrer"), {}, filtre, dossier});
-        return etat().fichiers.isEmpty() ? QString() : etat().fichiers.dequeue();
+        if (etat().fichiers.isEmpty())
+            return {};
+        filtreChoisi = etat().filtres.dequeue();
+        return etat().fichiers.dequeue();
     }
     QFileDialog dlg(parent, QString(), dossier, filtre);
     dlg.setFileMode(QFileDialog::AnyFile);
@@ -74,6 +89,7 @@ QString Dialogues::enregistrer(QWidget* parent, const QString& dossier, const QS
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
+    filtreChoisi = int(qMax<qsizetype>(0, dlg.nameFilters().indexOf(dlg.selectedNameFilter())));
     return dlg.selectedFiles().constFirst();
 }
 
@@ -89,13 +105,19 @@ void Dialogues::ouvrirUrl(const QUrl& url)
 void Dialogues::activerModeTest(bool actif) { etat().actif = actif; }
 bool Dialogues::modeTest() { return etat().actif; }
 void Dialogues::repondre(bool ok) { etat().reponses.enqueue(ok); }
-void Dialogues::choisirFichier(const QString& chemin) { etat().fichiers.enqueue(chemin); }
+void Dialogues::choisirFichier(const QString& chemin) { choisirFichier(chemin, 0); }
+void Dialogues::choisirFichier(const QString& chemin, int filtre)
+{
+    etat().fichiers.enqueue(chemin);
+    etat().filtres.enqueue(filtre);
+}
 const QList<Dialogues::Trace>& Dialogues::journal() { return etat().journal; }
 void Dialogues::viderJournal()
 {
     etat().journal.clear();
     etat().reponses.clear();
     etat().fichiers.clear();
+    etat().filtres.clear();
 }
 
 } // namespace zintara

@@ -23,6 +23,10 @@ public:
     // Shared save dialog. The overwrite question is the caller's, asked after the
     // extension has been added. Empty when cancelled.
     static QString enregistrer(QWidget* parent, const QString& dossier, const QString& filtre);
+    // The same, telling which filter (0-based, in the order of `filtre`'s
+    // ";;"-separated entries) the dialog ended on.
+    static QString enregistrer(QWidget* parent, const QString& dossier, const QString& filtre,
+                               int& filtreChoisi);
     // Hands an address (web, mailto:, local file) to the desktop; failures are ignored.
     static void ouvrirUrl(const QUrl& url);
 
@@ -37,6 +41,8 @@ public:
     static bool modeTest();
     static void repondre(bool ok);
     static void choisirFichier(const QString& chemin); // "" = the user cancels
+    // The next file, chosen while filter `filtre` (0-based) is selected.
+    static void choisirFichier(const QString& chemin, int filtre);
     static const QList<Trace>& journal();
     static void viderJournal(); // also forgets queued answers
 };

@@ -1,20 +1,49 @@
 #pragma once
-// Page 2: the reduction. For now the guarantee level Cond_24 and the start
-// button, which the forecast and conditions pages drive.
+// Page 2: the reduction. The guarantee, the start of a run through the
+// progress window, the final tickets shown six at a time with their count and
+// cost, and the ticket files (".jeu", ".txt", ".csv").
 
 #include <QWidget>
+
+class QLabel;
+class QScrollBar;
 
 namespace zintara {
 
 class TfrmMain;
+class TzuButton;
 
 class PageReduire : public QWidget {
     Q_OBJECT
 public:
     PageReduire(TfrmMain& main, QWidget* parent);
 
+    // Refreshes everything that shows the final ticket list: count, cost,
+    // enabled buttons (here and the winnings calculation), scroll bar and
+    // the six columns.
+    void AfficherJeu();
+    // Draws the six tickets from the scroll bar's position on.
+    void ScrollBar1Change();
+
+    void pgReduireBtnGoButtonClick();
+    void pgReduireBtnOuvrirButtonClick();
+    void pgReduireBtnEnregistrerButtonClick();
+
+    // Name of the copy of the previous list kept in the temporary folder
+    // while a run goes on.
+    static QString nomCopieJeu() { return QStringLiteral("jeu.tmp"); }
+
 private:
+    void dessinerColonne(int colonne, int index);
+
     TfrmMain& m_main;
+    QScrollBar* m_scrollBar = nullptr;
+    QLabel* m_lblNbBulletinsJeu = nullptr;
+    QLabel* m_lblCout = nullptr;
+    QLabel* m_lblFrom = nullptr;
+    QLabel* m_lblTo = nullptr;
+    TzuButton* m_btnImprimer = nullptr;
+    TzuButton* m_btnEnregistrer = nullptr;
 };
 
 } // namespace zintara

@@ -81,6 +81,7 @@ TfrmMain::TfrmMain(const QString& cheminReglages)
         changerClasse(i, csExclu);
     m_bulletinsJeu.Clear();
     m_imprimantePresente = !QPrinterInfo::availablePrinterNames().isEmpty();
+    AfficherJeu();
 
     afficherPage(4);
 }
@@ -133,7 +134,8 @@ void TfrmMain::creerFenetre()
     m_notebook->setAutoFillBackground(true);
     m_notebook->addWidget(new PagePronostics(*this, m_notebook));
     m_notebook->addWidget(new PageConditions(*this, m_notebook));
-    m_notebook->addWidget(new PageReduire(*this, m_notebook));
+    m_pageReduire = new PageReduire(*this, m_notebook);
+    m_notebook->addWidget(m_pageReduire);
     m_notebook->addWidget(new PageGains(*this, m_notebook));
     m_notebook->addWidget(new PageAPropos(*this, m_notebook));
 }
@@ -201,7 +203,8 @@ void TfrmMain::construireTables()
     auto complet = [](const auto& table) {
         return std::find(table.begin(), table.end(), nullptr) == table.end();
     };
-    if (!complet(m_boutonsSignes) || !complet(m_labelsEquipes) || !complet(m_spinConditions))
+    if (!complet(m_boutonsSignes) || !complet(m_labelsEquipes) || !complet(m_spinConditions)
+        || !complet(m_boutonsResultats) || !complet(m_imagesGrilles))
         throw std::logic_error("TfrmMain: table de contrôles incomplète");
 }
 
@@ -279,6 +282,8 @@ void TfrmMain::AppliquerModeConditions()
         if (auto* cadre = findChild<TfraBtn*>(QLatin1String(nom)))
             cadre->Button()->setEnabled(c);
 }
+
+void TfrmMain::AfficherJeu() { m_pageReduire->AfficherJeu(); }
 
 void TfrmMain::Btn03Click(const QString& nomBouton)
 {

@@ -27,6 +27,7 @@ class DossierPrive;
 class PageAPropos;
 class PageConditions;
 class PagePronostics;
+class PageReduire;
 class TImage;
 class TRKZButton;
 class TfrmInfos;
@@ -75,6 +76,9 @@ public:
     void Recompter();
     // Applies the mode chosen on the conditions page.
     void AppliquerModeConditions();
+    // Shows the final ticket list again on the reduction page, after any
+    // change of it.
+    void AfficherJeu();
 
     // Shows page 0..4 and the info windows that go with it.
     void afficherPage(int index);
@@ -107,6 +111,7 @@ private:
     std::array<TImage*, 6> m_imagesGrilles{};
 
     QStackedWidget* m_notebook = nullptr;
+    PageReduire* m_pageReduire = nullptr;
     TfrmInfos* m_infos = nullptr;
     TfrmInfos2* m_infos2 = nullptr;
     // Info windows hidden while the program is minimised, shown again after.

@@ -1,0 +1,186 @@
+#include "TfrmProgress.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTimer>
+
+#include <exception>
+
+#include "BoutonsCadres.h"
+#include "Controles.h"
+#include "Pipeline.h"
+#include "TImage.h"
+#include "TzuButton.h"
+#include "systemes/Systemes.h"
+
+namespace zintara {
+
+namespace {
+TfrmProgress::Crochet& crochet()
+{
+    static TfrmProgress::Crochet c;
+    return c;
+}
+} // namespace
+
+// The engine's view of the window.
+class TfrmProgress::Suivi : public Progression {
+public:
+    explicit Suivi(TfrmProgress& f) : m_f(f) { m_horloge.start(); }
+
+    void etape(int ligne, EtatEtape etat, const std::string& texte) override
+    {
+        m_f.etape(ligne, etat, texte);
+    }
+    void maximum(int max) override { m_f.m_barre->setMaximum(max); }
+    void position(int pos) override
+    {
+        m_f.m_barre->setValue(pos);
+        // The stored-system step reports after every record although its bar
+        // stops at 83: past that, events are processed only now and then,
+        // which keeps the window alive without slowing the loading down.
+        if (pos != m_derniere || m_horloge.elapsed() >= 20) {
+            m_derniere = pos;
+            m_horloge.restart();
+            QCoreApplication::processEvents();
+        }
+        m_f.pointDeProgression(pos);
+    }
+    bool annulation() const override { return m_f.m_annulation; }
+
+private:
+    TfrmProgress& m_f;
+    QElapsedTimer m_horloge;
+    int m_derniere = -1;
+};
+
+TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntegerList& jeu)
+    : QDialog(owner), m_demande(demande), m_jeu(jeu)
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setWindowTitle(QStringLiteral("Veuillez patienter !"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFixedSize(360, 240);
+
+    auto* fond = new TImage(this, QStringLiteral("imgBgndProgress"), rect());
+    fond->chargerImage(QStringLiteral("fond_progression"), couleurPage);
+    fond->setDeplaceFenetre(true);
+
+    m_icones = {imageProgramme(QStringLiteral("ICN_0")), imageProgramme(QStringLiteral("ICN_1"))};
+    for (int i = 0; i < 3; ++i) {
+        m_imgEtapes[i] = new TImage(this, QStringLiteral("imgEtape%1").arg(i + 1),
+                                    QRect(48, 62 + 21 * i, 20, 20));
+        m_lblEtapes[i] = creerLabel(this, QStringLiteral("lblEtape%1").arg(i + 1),
+                                    QRect(71, 66 + 21 * i, 241, 13), Qt::AlignLeft, true);
+    }
+
+    m_barre = new QProgressBar(this);
+    m_barre->setObjectName(QStringLiteral("ProgressBar1"));
+    m_barre->setGeometry(43, 137, 274, 21);
+    m_barre->setRange(0, 100);
+    m_barre->setValue(0);
+    m_barre->setTextVisible(false);
+
+    auto* annuler = new TfraBtnAnnuler(this, QStringLiteral("fraBtnAnnuler1"));
+    annuler->move(152, 168);
+    connect(annuler->Button(), &TzuButton::clicked, this, [this] { m_annulation = true; });
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &TfrmProgress::Timer1Timer);
+    m_timer->start();
+}
+
+TfrmProgress::~TfrmProgress() = default;
+
+void TfrmProgress::setCrochet(Crochet c) { crochet() = std::move(c); }
+
+void TfrmProgress::Timer1Timer()
+{
+    m_timer->stop();
+    if (m_enCours)
+        return;
+    if (!m_annulation)
+        executer();
+    done(m_annulation || !m_erreur.isEmpty() ? int(FinCalcul::Annule) : int(FinCalcul::Termine));
+}
+
+void TfrmProgress::executer()
+{
+    m_enCours = true;
+    Suivi suivi(*this);
+    try {
+        if (m_demande.ModeCalcul == 1) {
+            DemandeConditions d;
+            d.pronostics = m_demande.pronostics;
+            d.conditions = m_demande.conditions;
+            d.garantie = m_demande.garantie;
+            executerConditions(d, m_jeu, suivi);
+        } else {
+            executerSysteme(m_demande.pronostics, m_demande.garantie, m_demande.archive,
+                            m_demande.dossierTemp, m_jeu, suivi);
+        }
+    } catch (const std::bad_alloc&) {
+        m_erreur = QStringLiteral("Mémoire insuffisante pour ce calcul.");
+    } catch (const std::exception& e) {
+        m_erreur = QString::fromUtf8(e.what());
+    }
+    m_enCours = false;
+}
+
+void TfrmProgress::etape(int ligne, EtatEtape etat, const std::string& texte)
+{
+    if (ligne < 1 || ligne > 3)
+        return;
+    TImage* img = m_imgEtapes[ligne - 1];
+    QLabel* lbl = m_lblEtapes[ligne - 1];
+    switch (etat) {
+    case EtatEtape::Vide:
+        img->clear();
+        lbl->clear();
+        return;
+    case EtatEtape::EnCours:
+        img->setPixmap(m_icones[0]);
+        break;
+    case EtatEtape::Terminee:
+        img->setPixmap(m_icones[1]);
+        break;
+    }
+    lbl->setText(QString::fromStdString(texte));
+    // A step that starts without a progress point is seen at once.
+    if (etat == EtatEtape::EnCours)
+        m_barre->setValue(0);
+}
+
+void TfrmProgress::pointDeProgression(int)
+{
+    ++m_points;
+    if (crochet())
+        crochet()(*this, m_points);
+}
+
+void TfrmProgress::reject()
+{
+    // Escape, or any other way of dismissing the window, cancels the run.
+    m_annulation = true;
+    if (!m_enCours)
+        done(int(FinCalcul::Annule));
+}
+
+void TfrmProgress::closeEvent(QCloseEvent* e)
+{
+    // The engine still works on the lists while a step runs: the window
+    // closes when the step has seen the cancellation and returned.
+    if (m_enCours) {
+        m_annulation = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+} // namespace zintara

@@ -1,0 +1,89 @@
+#pragma once
+// The progress window: runs one reduction from start to end while it is
+// shown modally, with its three step lines, a progress bar and a cancel
+// button. The run starts at the first tick of a 100 ms timer, once the window
+// is on screen, and executes inside that tick; the window stays responsive
+// because every progress point processes the pending events. It closes itself
+// with result 1 (finished) or 2 (cancelled, or stopped by an error).
+//
+// The engine sees no widget: the caller hands over everything the run needs
+// (forecast, conditions, guarantee, folders) before showing the window.
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "Conditions.h"
+#include "Progression.h"
+#include "Pronostics.h"
+#include "TIntegerList.h"
+
+class QLabel;
+class QProgressBar;
+class QTimer;
+
+namespace zintara {
+
+class TImage;
+
+// Everything one run needs.
+struct DemandeCalcul {
+    int ModeCalcul = 2; // 1 conditions, 2 stored system
+    TPronostics pronostics{};
+    TConditions conditions = conditionsDeDepart(); // mode 1 only
+    int garantie = 12;
+    std::string archive;      // mode 2: the systems archive
+    std::string dossierTemp;  // mode 2: where the system is extracted
+};
+
+class TfrmProgress : public QDialog {
+    Q_OBJECT
+public:
+    // The final tickets are appended to `jeu`, which the caller has emptied.
+    TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntegerList& jeu);
+    ~TfrmProgress() override;
+
+    bool Annulation() const { return m_annulation; }
+    // The message of an engine error that stopped the run (French); empty
+    // when the run ended normally or was cancelled.
+    const QString& erreur() const { return m_erreur; }
+    bool enCours() const { return m_enCours; }
+
+    // Test and capture hook: called at every progress point of a run, after
+    // the window has shown the position, with the number of the point (1, 2,
+    // ...). Cleared by passing an empty function.
+    using Crochet = std::function<void(TfrmProgress&, int point)>;
+    static void setCrochet(Crochet crochet);
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    class Suivi;
+    friend class Suivi;
+
+    void Timer1Timer();
+    void executer();
+    void etape(int ligne, EtatEtape etat, const std::string& texte);
+    void pointDeProgression(int position);
+
+    DemandeCalcul m_demande;
+    TIntegerList& m_jeu;
+    bool m_annulation = false;
+    bool m_enCours = false;
+    QString m_erreur;
+    int m_points = 0;
+    std::array<QPixmap, 2> m_icones; // ICN_0 step in progress, ICN_1 step finished
+    std::array<TImage*, 3> m_imgEtapes{};
+    std::array<QLabel*, 3> m_lblEtapes{};
+    QProgressBar* m_barre = nullptr;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace zintara
