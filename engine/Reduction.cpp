@@ -55,7 +55,23 @@ namespace {
 // one list of index offsets, so that the walk is three plain nested loops.
 class Boule {
 public:
-    Boule(const EspaceBase& e, int rayon) : m_e(e), m_rayon(rayon) {}
+    Boule(const EspaceBase& e, int rayon) : m_e(e), m_rayon(rayon)
+    {
+        // The walk runs once per covered ticket: digits come from a multiply
+        // and a shift instead of two divisions per match. With indices below
+        // 2^21 and strides at most 3^12, (a * inverse) >> 42 is exactly a / stride.
+        for (int k = 0; k < e.nbActifs; ++k) {
+            m_inverse[k] = (std::uint64_t(1) << 42) / std::uint64_t(e.pas[k]) + 1;
+            const int premier = m_nb;
+            for (int d = 0; d < e.genre[k]; ++d)
+                for (int v = 0, i = 0; v < e.genre[k]; ++v)
+                    if (v != d)
+                        m_autres[k][d][i++] = (v - d) * e.pas[k];
+            m_nb += e.genre[k] - 1;
+            for (int i = premier; i < m_nb; ++i)
+                m_suite[i] = m_nb;
+        }
+    }
 
     template <class F>
     void visiter(std::int32_t a, F&& f)
@@ -73,15 +89,15 @@ public:
 private:
     void preparer(std::int32_t a)
     {
-        m_nb = 0;
+        std::uint64_t quotientPrecedent = 0;
+        int n = 0;
         for (int k = 0; k < m_e.nbActifs; ++k) {
-            const int d = (a / m_e.pas[k]) % m_e.genre[k];
-            const int premier = m_nb;
-            for (int v = 0; v < m_e.genre[k]; ++v)
-                if (v != d)
-                    m_decalage[m_nb++] = (v - d) * m_e.pas[k];
-            for (int i = premier; i < m_nb; ++i)
-                m_suite[i] = m_nb;
+            const std::uint64_t quotient = (std::uint64_t(a) * m_inverse[k]) >> 42;
+            const int d = int(quotient - quotientPrecedent * std::uint64_t(m_e.genre[k]));
+            quotientPrecedent = quotient;
+            m_decalage[n++] = m_autres[k][d][0];
+            if (m_e.genre[k] == 3)
+                m_decalage[n++] = m_autres[k][d][1];
         }
     }
 
@@ -106,6 +122,8 @@ private:
     const EspaceBase& m_e;
     int m_rayon;
     int m_nb = 0;
+    std::uint64_t m_inverse[NbMatchs] = {};
+    std::int32_t m_autres[NbMatchs][3][2] = {};
     std::int32_t m_decalage[2 * NbMatchs] = {};
     int m_suite[2 * NbMatchs] = {};
 };
