@@ -41,6 +41,9 @@ void texte(QPainter &p, const QRectF &r, const QString &s, qreal px, int align,
             return fm.boundingRect(r, align, s).height() > r.height();
         return fm.horizontalAdvance(s) > r.width();
     };
+    // Too wide: the condensed face first, then smaller sizes.
+    if (deborde())
+        f.setStretch(QFont::Condensed);
     while (f.pixelSize() > 6 && deborde())
         f.setPixelSize(f.pixelSize() - 1);
     p.save();
