@@ -311,6 +311,12 @@ private:
 bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
              int nbRetenus, int garantie, TIntegerList& jeu, Progression& p)
 {
+    return reduire(masques, base, retenus, nbRetenus, garantie, jeu, p, MethodeReduction::Auto);
+}
+
+bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
+             int nbRetenus, int garantie, TIntegerList& jeu, Progression& p, MethodeReduction methode)
+{
     if (garantie < 10 || garantie > NbMatchs)
         throw std::invalid_argument("Garantie " + std::to_string(garantie) + " impossible : elle doit aller de 10 à 13");
     const EspaceBase e(masques);
@@ -353,9 +359,13 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
     calcul.calculer(retenus, comptes);
     Boule bouleChoix(e, rayon);
 
-    // Two ways to the same choices; which is faster depends on the ball size
-    // (measured on 13 triples, every ticket kept).
-    if (rayon <= 1) {
+    // Two ways to the same choices. Keeping every cover exact costs one walk
+    // of a ball per kept ticket: cheapest for small balls or few tickets,
+    // while large ones go faster with the lazy checks (measured on 8 and 13
+    // triples, every ticket kept).
+    const std::int64_t coutExact = std::int64_t(nbRetenus) * e.tailleBoule(rayon);
+    if (methode == MethodeReduction::Exacte ||
+        (methode == MethodeReduction::Auto && (rayon <= 1 || coutExact <= (std::int64_t(1) << 22)))) {
         // Exact covers kept up to date: when a ticket gets covered, every
         // index whose ball holds it loses one (the ball relation is
         // symmetric, so those are the indices of the ticket's own ball).

@@ -49,4 +49,11 @@ struct EspaceBase {
 bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
              int nbRetenus, int garantie, TIntegerList& jeu, Progression& p);
 
+// The same choices reached two ways: Exacte keeps every index's cover up to
+// date (one ball walk per kept ticket), Paresseuse checks upper bounds and
+// recounts everything now and then. Auto picks the faster one for the case.
+enum class MethodeReduction { Auto, Exacte, Paresseuse };
+bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
+             int nbRetenus, int garantie, TIntegerList& jeu, Progression& p, MethodeReduction methode);
+
 } // namespace zintara

@@ -44,11 +44,11 @@ std::vector<std::int32_t> indices(const Essai& r, const TIntegerList& jeu)
     return v;
 }
 
-std::vector<std::int32_t> reduireRapide(Essai r, int garantie)
+std::vector<std::int32_t> reduireRapide(Essai r, int garantie, MethodeReduction methode = MethodeReduction::Auto)
 {
     TIntegerList jeu;
     ProgressionMuette muette;
-    EXPECT_TRUE(reduire(r.masques, r.base, r.retenus, r.nbRetenus, garantie, jeu, muette));
+    EXPECT_TRUE(reduire(r.masques, r.base, r.retenus, r.nbRetenus, garantie, jeu, muette, methode));
     for (int i = 0; i < r.retenus.size(); ++i)
         EXPECT_FALSE(r.retenus[i]) << "bit " << i << " left set";
     return indices(r, jeu);
@@ -104,7 +104,8 @@ TEST(Reduction, KnownResults)
     };
     for (const auto& c : cas) {
         const auto r = preparer(c.pronostic);
-        EXPECT_EQ(reduireRapide(r, c.garantie), c.attendu) << c.nom;
+        EXPECT_EQ(reduireRapide(r, c.garantie, MethodeReduction::Exacte), c.attendu) << c.nom;
+        EXPECT_EQ(reduireRapide(r, c.garantie, MethodeReduction::Paresseuse), c.attendu) << c.nom;
         EXPECT_EQ(reduireLitteralement(r, c.garantie), c.attendu) << c.nom;
     }
     EXPECT_EQ(reduireRapide(preparer(pronostic({0, 2, 4, 6, 8, 10, 12}, "1N")), 12).size(), 16u);
@@ -167,8 +168,9 @@ TEST(Reduction, SameTicketsAsTheReferenceScan)
                 r.nbRetenus += bits[i];
             for (int g : {10, 11, 12}) {
                 SCOPED_TRACE(std::string(f.nom) + ", " + nom + ", guarantee " + std::to_string(g));
-                const auto rapide = reduireRapide(r, g);
+                const auto rapide = reduireRapide(r, g, MethodeReduction::Exacte);
                 EXPECT_EQ(rapide, reduireLitteralement(r, g));
+                EXPECT_EQ(reduireRapide(r, g, MethodeReduction::Paresseuse), rapide);
                 verifierCouverture(r, rapide, g);
             }
         }
@@ -180,8 +182,9 @@ TEST(Reduction, EightTriplesAtEveryGuaranteeAgreeWithTheReferenceAndHoldTheGuara
     const auto p = pronostic({0, 2, 3, 5, 7, 8, 10, 12}, "1N2");
     const auto r = preparer(p);
     for (int g : {10, 11, 12}) {
-        const auto rapide = reduireRapide(r, g);
+        const auto rapide = reduireRapide(r, g, MethodeReduction::Paresseuse);
         EXPECT_EQ(rapide, reduireLitteralement(r, g)) << "guarantee " << g;
+        EXPECT_EQ(reduireRapide(r, g, MethodeReduction::Exacte), rapide) << "guarantee " << g;
         TIntegerList jeu;
         for (auto i : rapide)
             jeu.Add(r.base[i]);
@@ -194,31 +197,35 @@ TEST(Reduction, EightTriplesAtEveryGuaranteeAgreeWithTheReferenceAndHoldTheGuara
 TEST(Reduction, ProgressAndCancel)
 {
     const auto r = preparer(pronostic({0, 2, 4, 6, 8, 10}, "1N2")); // 729 kept, step 8
-    TIntegerList complet;
-    ProgressionEnregistree suivi;
-    {
-        Essai copie = r;
-        ASSERT_TRUE(reduire(copie.masques, copie.base, copie.retenus, copie.nbRetenus, 12, complet, suivi));
-    }
-    ASSERT_FALSE(suivi.positions.empty());
-    for (size_t k = 0; k < suivi.positions.size(); ++k)
-        EXPECT_EQ(suivi.positions[k], 8 * int(k + 1));
-    EXPECT_EQ(suivi.positions.back(), 728);
+    for (auto methode : {MethodeReduction::Exacte, MethodeReduction::Paresseuse}) {
+        SCOPED_TRACE(methode == MethodeReduction::Exacte ? "exact" : "lazy");
+        TIntegerList complet;
+        ProgressionEnregistree suivi;
+        {
+            Essai copie = r;
+            ASSERT_TRUE(
+                reduire(copie.masques, copie.base, copie.retenus, copie.nbRetenus, 11, complet, suivi, methode));
+        }
+        ASSERT_FALSE(suivi.positions.empty());
+        for (size_t k = 0; k < suivi.positions.size(); ++k)
+            EXPECT_EQ(suivi.positions[k], 8 * int(k + 1));
+        EXPECT_EQ(suivi.positions.back(), 728);
 
-    for (long k : {0L, 3L, 40L}) {
-        Essai copie = r;
-        TIntegerList jeu;
-        ProgressionEnregistree annulee(k);
-        EXPECT_FALSE(reduire(copie.masques, copie.base, copie.retenus, copie.nbRetenus, 12, jeu, annulee));
-        EXPECT_EQ(annulee.positions.size(), size_t(k));
-        // The partial list is the start of the full one, without the pass that saw the cancel.
-        ASSERT_LT(jeu.Count(), complet.Count());
-        for (int i = 0; i < jeu.Count(); ++i)
-            EXPECT_EQ(jeu[i], complet[i]);
-        int couverts = 0; // tickets covered by the passes that completed
-        for (int i = 0; i < copie.retenus.size(); ++i)
-            couverts += r.retenus[i] && !copie.retenus[i];
-        EXPECT_GE(couverts, 8 * int(k + 1));
+        for (long k : {0L, 3L, 40L}) {
+            Essai copie = r;
+            TIntegerList jeu;
+            ProgressionEnregistree annulee(k);
+            EXPECT_FALSE(reduire(copie.masques, copie.base, copie.retenus, copie.nbRetenus, 11, jeu, annulee, methode));
+            EXPECT_EQ(annulee.positions.size(), size_t(k));
+            // The partial list is the start of the full one, without the pass that saw the cancel.
+            ASSERT_LT(jeu.Count(), complet.Count());
+            for (int i = 0; i < jeu.Count(); ++i)
+                EXPECT_EQ(jeu[i], complet[i]);
+            int couverts = 0;
+            for (int i = 0; i < copie.retenus.size(); ++i)
+                couverts += r.retenus[i] && !copie.retenus[i];
+            EXPECT_GE(couverts, 8 * int(k + 1));
+        }
     }
 }
 
