@@ -230,4 +230,222 @@ Code greedyCover(const Space& s, int r, uint64_t seed)
     return code;
 }
 
+namespace {
+
+int rankGF2(std::vector<uint32_t> v)
+{
+    int rank = 0;
+    for (int bit = 31; bit >= 0; --bit) {
+        size_t piv = v.size();
+        for (size_t i = rank; i < v.size(); ++i)
+            if (v[i] >> bit & 1) {
+                piv = i;
+                break;
+            }
+        if (piv == v.size())
+            continue;
+        std::swap(v[rank], v[piv]);
+        for (size_t i = 0; i < v.size(); ++i)
+            if (i != size_t(rank) && (v[i] >> bit & 1))
+                v[i] ^= v[rank];
+        ++rank;
+    }
+    return rank;
+}
+
+// One design: h Hamming blocks with subspaces V (each given by 3 basis
+// vectors), then lone triples and doubles with their columns.
+struct BlockDesign {
+    int m = 0;
+    std::vector<std::array<uint32_t, 3>> blocks;
+    std::vector<uint32_t> singles;  // one per remaining triple (0 = unused)
+    std::vector<uint32_t> doubles;
+};
+
+bool designFor(int T, int D, int m, int h, BlockDesign& out)
+{
+    const uint32_t full = (uint32_t(1) << m) - 1;
+    std::vector<uint8_t> covered(full + 1, 0);
+    covered[0] = 1;
+    BlockDesign d;
+    d.m = m;
+    // Greedy subspaces: the 3-dimensional subspace with the most new elements.
+    for (int b = 0; b < h; ++b) {
+        int bestNew = -1;
+        std::array<uint32_t, 3> best{};
+        for (uint32_t a = 1; a <= full; ++a)
+            for (uint32_t c = a + 1; c <= full; ++c) {
+                if ((a ^ c) == 0)
+                    continue;
+                for (uint32_t e = c + 1; e <= full; ++e) {
+                    if (rankGF2({a, c, e}) < 3)
+                        continue;
+                    int fresh = 0;
+                    for (int mask = 1; mask < 8; ++mask) {
+                        const uint32_t v = (mask & 1 ? a : 0) ^ (mask & 2 ? c : 0) ^ (mask & 4 ? e : 0);
+                        fresh += !covered[v];
+                    }
+                    if (fresh > bestNew) {
+                        bestNew = fresh;
+                        best = {a, c, e};
+                    }
+                }
+            }
+        if (bestNew <= 0)
+            return false;
+        for (int mask = 1; mask < 8; ++mask)
+            covered[(mask & 1 ? best[0] : 0) ^ (mask & 2 ? best[1] : 0) ^ (mask & 4 ? best[2] : 0)] = 1;
+        d.blocks.push_back(best);
+    }
+    std::vector<uint32_t> missing;
+    for (uint32_t v = 1; v <= full; ++v)
+        if (!covered[v])
+            missing.push_back(v);
+    // Doubles first take missing elements while they raise the rank, then a
+    // basis completion; lone triples and the other doubles take the rest.
+    std::vector<uint32_t> rest;
+    for (uint32_t v : missing) {
+        std::vector<uint32_t> trial = d.doubles;
+        trial.push_back(v);
+        if (int(d.doubles.size()) < D && rankGF2(trial) > rankGF2(d.doubles))
+            d.doubles.push_back(v);
+        else
+            rest.push_back(v);
+    }
+    for (uint32_t v = 1; v <= full && rankGF2(d.doubles) < m; ++v) {
+        std::vector<uint32_t> trial = d.doubles;
+        trial.push_back(v);
+        if (rankGF2(trial) > rankGF2(d.doubles))
+            d.doubles.push_back(v);
+    }
+    if (int(d.doubles.size()) > D || rankGF2(d.doubles) < m)
+        return false;
+    const int singles = T - 4 * h;
+    size_t i = 0;
+    for (int j = 0; j < singles; ++j)
+        d.singles.push_back(i < rest.size() ? rest[i++] : 0);
+    while (int(d.doubles.size()) < D)
+        d.doubles.push_back(i < rest.size() ? rest[i++] : 1);
+    if (i < rest.size())
+        return false;
+    out = d;
+    return true;
+}
+
+Code blockCode(int T, int D, const BlockDesign& d)
+{
+    const Space s(T, D);
+    std::vector<uint32_t> vmap(d.blocks.size() * 9);
+    for (size_t b = 0; b < d.blocks.size(); ++b)
+        for (int sym = 0; sym < 9; ++sym) {
+            const int mask = sym % 8;  // symbols 0 and 8 share a value
+            vmap[b * 9 + sym] = (mask & 1 ? d.blocks[b][0] : 0) ^ (mask & 2 ? d.blocks[b][1] : 0) ^
+                                (mask & 4 ? d.blocks[b][2] : 0);
+        }
+    Code code;
+    uint8_t x[kMatches];
+    for (uint32_t p = 0; p < s.size; ++p) {
+        s.digits(p, x);
+        uint32_t sum = 0;
+        int j = 0;
+        for (size_t b = 0; b < d.blocks.size(); ++b, j += 4) {
+            const int s0 = (x[j] + x[j + 2] + x[j + 3]) % 3;
+            const int s1 = (x[j + 1] + x[j + 2] + 2 * x[j + 3]) % 3;
+            sum ^= vmap[b * 9 + s0 + 3 * s1];
+        }
+        for (size_t k = 0; k < d.singles.size(); ++k, ++j)
+            if (x[j])
+                sum ^= d.singles[k];
+        for (int k = 0; k < D; ++k)
+            if (x[T + k])
+                sum ^= d.doubles[k];
+        if (sum == 0)
+            code.push_back(p);
+    }
+    return code;
+}
+
+} // namespace
+
+Code splitAndPlace13(std::string* how)
+{
+    const int g[6] = {2, 0, 1, 2, 1, 1};
+    const Space s(13, 0);
+    std::vector<std::array<uint8_t, 11>> words(729);
+    for (int msg = 0; msg < 729; ++msg) {
+        int md[6], v = msg;
+        for (int i = 0; i < 6; ++i) {
+            md[i] = v % 3;
+            v /= 3;
+        }
+        std::array<uint8_t, 11> w{};
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                w[i + j] = static_cast<uint8_t>((w[i + j] + md[i] * g[j]) % 3);
+        words[msg] = w;
+    }
+    const int cells[5][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 2}};
+    const int labels[5] = {0, 1, 1, 0, 2};
+    const int perms[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    for (int a = 1; a < 729; ++a) {
+        // One functional per hyperplane: first nonzero digit 1.
+        int first = a;
+        while (first % 3 == 0)
+            first /= 3;
+        if (first % 3 != 1)
+            continue;
+        int ad[6], v = a;
+        for (int i = 0; i < 6; ++i) {
+            ad[i] = v % 3;
+            v /= 3;
+        }
+        for (const auto& perm : perms) {
+            Code code;
+            for (int msg = 0; msg < 729; ++msg) {
+                int t = 0, mv = msg;
+                for (int i = 0; i < 6; ++i) {
+                    t += ad[i] * (mv % 3);
+                    mv /= 3;
+                }
+                const int cls = perm[t % 3];
+                for (int cell = 0; cell < 5; ++cell) {
+                    if (labels[cell] != cls)
+                        continue;
+                    uint8_t d[kMatches];
+                    d[0] = static_cast<uint8_t>(cells[cell][0]);
+                    d[1] = static_cast<uint8_t>(cells[cell][1]);
+                    for (int i = 0; i < 11; ++i)
+                        d[2 + i] = words[msg][i];
+                    code.push_back(s.index(d));
+                }
+            }
+            if (uncoveredCount(s, code, 3) == 0) {
+                if (how)
+                    *how = "split and place on the Golay code, classes = cosets of the subcode a.m = 0 with a = " +
+                           std::to_string(a) + ", labels permuted " + std::to_string(perm[0]) +
+                           std::to_string(perm[1]) + std::to_string(perm[2]);
+                sortUnique(code);
+                return code;
+            }
+        }
+    }
+    return {};
+}
+
+Code syndromeBlocks(int T, int D, std::string* how)
+{
+    for (int m = std::min(D, 7); m >= 1; --m)
+        for (int h = 0; 4 * h <= T; ++h) {
+            BlockDesign d;
+            if (!designFor(T, D, m, h, d))
+                continue;
+            if (how) {
+                *how = "syndrome blocks in GF(2)^" + std::to_string(m) + ", " + std::to_string(h) +
+                       " Hamming [4,2] block(s), " + std::to_string(T - 4 * h) + " lone triple(s), doubles";
+            }
+            return blockCode(T, D, d);
+        }
+    return {};
+}
+
 } // namespace covergen

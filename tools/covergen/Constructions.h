@@ -5,6 +5,8 @@
 
 #include "Space.h"
 
+#include <string>
+
 namespace covergen {
 
 // Every point: radius 0.
@@ -39,6 +41,21 @@ Code puncture(const Space& from, const Code& c, bool dropTriple);
 // Greedy covering: repeatedly takes the point whose ball holds most
 // uncovered points. For small spaces only.
 Code greedyCover(const Space& s, int r, uint64_t seed);
+
+// Radius 1 from syndrome blocks in GF(2)^m: each double adds its column,
+// a lone triple adds q when it leaves or reaches 0, and four triples read
+// through the Hamming [4,2] syndrome (9 symbols mapped onto a 3-dimensional
+// subspace V) add any nonzero element of V from any value. When these sets
+// cover every nonzero element and the doubles' columns span GF(2)^m, the
+// points of total 0 form a code of radius 1 with 3^T 2^D / 2^m words.
+// Returns the smallest such code found (empty if none).
+Code syndromeBlocks(int T, int D, std::string* how);
+
+// 13 triples at radius 3: a word is (u1, u2 | c) with c in the Golay code,
+// split into three classes D0, D1, D2 placed on the cells 00, 01, 10, 11,
+// 22 of GF(3)^2 with labels 0, 1, 1, 0, 2: 1458 - |D2| words. The classes
+// tried are the cosets of the index-3 subcodes. Empty if none covers.
+Code splitAndPlace13(std::string* how);
 
 void sortUnique(Code& c);
 

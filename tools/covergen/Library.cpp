@@ -105,6 +105,19 @@ void Library::addAlgebraic()
     offer(11, 0, 2, ternaryGolay11(), "ternary Golay [11,6]");
     offer(0, 7, 1, binaryHamming7(), "binary Hamming [7,4]");
     offer(0, 13, 2, binaryAds13(), "amalgamated direct sum of two binary Hamming [7,4], linear [13,7]");
+    if (size(13, 0, 3) > 1215) {
+        std::string how;
+        Code c = splitAndPlace13(&how);
+        if (!c.empty())
+            offer(13, 0, 3, std::move(c), how);
+    }
+    for (int T = 0; T <= kMatches; ++T)
+        for (int D = 1; T + D <= kMatches; ++D) {
+            std::string how;
+            Code c = syndromeBlocks(T, D, &how);
+            if (!c.empty() && uncoveredCount(Space(T, D), c, 1) == 0)
+                offer(T, D, 1, std::move(c), how);
+        }
 }
 
 int Library::combine(bool verbose)
@@ -241,6 +254,8 @@ void Store::loadBounds(const std::string& boundsFile)
             f.push_back(cell);
         if (f.size() >= 7 && !f[6].empty())
             uppers[f[0]] = std::stoull(f[6]);
+        if (f.size() >= 7 && !f[5].empty())
+            lowers[f[0]] = std::stoull(f[5]);
     }
 }
 

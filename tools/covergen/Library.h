@@ -56,6 +56,7 @@ struct Store {
     std::string originFile;
     std::map<std::string, std::string> methods;      // from origine.tsv
     std::map<std::string, uint64_t> uppers;          // from origine.tsv or a bounds file
+    std::map<std::string, uint64_t> lowers;          // proven lower bounds, from a bounds file
 
     void loadOrigins();
     void loadBounds(const std::string& boundsFile);

@@ -20,25 +20,23 @@ public:
         }
         for (uint32_t x : start)
             addWord(x);
+        start_ = start;
     }
 
     Code run()
     {
         using Clock = std::chrono::steady_clock;
         const auto t0 = Clock::now();
-        Code best = words_;
+        Code best = start_;
         uint64_t iter = 0;
-        if (unc_.empty())
+        if (o_.restartAfter > 0 && best.size() > 1)
+            restart(best.size() - 1);
+        else if (unc_.empty() && words_.size() > 1)
             dropWord();
+        size_t minUnc = unc_.size();
+        uint64_t lastGain = 0;
         while (true) {
-            if ((iter & 255) == 0) {
-                const double el = std::chrono::duration<double>(Clock::now() - t0).count();
-                if (el > o_.seconds)
-                    break;
-            }
-            ++iter;
-            step(iter);
-            if (unc_.empty()) {
+            while (unc_.empty()) {
                 best = words_;
                 if (o_.verbose)
                     std::printf("    cover of %zu words (iteration %llu)\n", best.size(),
@@ -46,8 +44,29 @@ public:
                 if (o_.onImproved)
                     o_.onImproved(best);
                 if (best.size() <= o_.target || best.size() <= 1)
-                    break;
+                    return best;
                 dropWord();
+                minUnc = unc_.size();
+                lastGain = iter;
+            }
+            if ((iter & 255) == 0) {
+                const double el = std::chrono::duration<double>(Clock::now() - t0).count();
+                if (el > o_.seconds)
+                    break;
+            }
+            ++iter;
+            step(iter);
+            if (unc_.size() < minUnc) {
+                minUnc = unc_.size();
+                lastGain = iter;
+            }
+            if (o_.restartAfter > 0 && iter - lastGain > o_.restartAfter) {
+                if (o_.verbose)
+                    std::printf("    restart at iteration %llu, best %zu uncovered with %zu words\n",
+                                static_cast<unsigned long long>(iter), minUnc, words_.size());
+                restart(best.size() - 1);
+                minUnc = unc_.size();
+                lastGain = iter;
             }
         }
         return best;
@@ -92,6 +111,23 @@ private:
         forBall(s_, to, r_, [&](uint32_t y) { cover(y); });
     }
 
+    // Replaces the words by `count` random distinct points: a fresh start
+    // escapes the traps of a structured code and of a stagnating search.
+    void restart(size_t count)
+    {
+        for (uint32_t x : words_) {
+            forBall(s_, x, r_, [&](uint32_t y) { uncover(y); });
+            wordAt_[x] = -1;
+        }
+        words_.clear();
+        tabu_.assign(0, 0);
+        while (words_.size() < count) {
+            const uint32_t x = static_cast<uint32_t>(rng_() % s_.size);
+            if (wordAt_[x] < 0)
+                addWord(x);
+        }
+    }
+
     void dropWord()
     {
         // The word whose removal uncovers the fewest points.
@@ -107,10 +143,10 @@ private:
         }
         const uint32_t x = words_[bestK];
         forBall(s_, x, r_, [&](uint32_t y) { uncover(y); });
-        wordAt_[x] = -1;
         const uint32_t last = words_.back();
         words_[bestK] = last;
         wordAt_[last] = static_cast<int32_t>(bestK);
+        wordAt_[x] = -1;
         words_.pop_back();
         if (last != x)
             for (int i = 0; i < kMatches; ++i)
@@ -181,6 +217,7 @@ private:
     std::vector<int32_t> pos_;
     std::vector<uint32_t> unc_;
     std::vector<uint64_t> tabu_;
+    Code start_;
 };
 
 } // namespace

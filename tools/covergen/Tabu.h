@@ -19,8 +19,12 @@ namespace covergen {
 struct TabuOptions {
     uint64_t seed = 1;
     double seconds = 10;
-    int tabuLength = 4;
-    size_t target = 0;   // stop once a cover of this size is found
+    int tabuLength = 3;
+    size_t target = 0;
+    // > 0: start from random words and start again from random words after
+    // this many iterations without fewer uncovered points.
+    uint64_t restartAfter = 0;
+   // stop once a cover of this size is found
     bool verbose = false;
     // Called with every new smallest cover (already checked by the search's
     // own counts; the caller verifies again before keeping it).

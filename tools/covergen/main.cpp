@@ -9,6 +9,7 @@
 // only with a smaller code that passed the exhaustive check.
 #include "Constructions.h"
 #include "Library.h"
+#include "Matrix.h"
 #include "Tabu.h"
 
 #include <algorithm>
@@ -32,10 +33,14 @@ void usage()
     std::puts(
         "usage : covergen (--all | --keys CLE[,CLE...]) [options]\n"
         "  --improve          recherche tabou sur les clés choisies\n"
+        "  --matrix           méthode matricielle (réunions de classes) sur les clés choisies\n"
         "  --seconds S        durée de la recherche par clé (défaut 10)\n"
         "  --max-points N     ne cherche que sur les espaces d'au plus N points (défaut 2000000)\n"
         "  --seed N           graine (défaut 20261212)\n"
         "  --greedy-points N  couverture gloutonne des espaces sans code jusqu'à N points (défaut 20000)\n"
+        "  --tabu-length L    itérations pendant lesquelles un mouvement inverse est interdit (défaut 3)\n"
+        "  --restart-after N  repart de mots aléatoires après N itérations sans progrès (défaut 20000)\n"
+        "  --restart-points N ... seulement sur les espaces d'au plus N points (défaut 50000)\n"
         "  --bounds FICHIER   bornes connues (colonne upper)\n"
         "  --data DOSSIER     dossier des systèmes (défaut resources/systemes/data)\n"
         "  --origin FICHIER   table des origines (défaut resources/systemes/origine.tsv)\n"
@@ -61,6 +66,77 @@ bool parseKey(const std::string& key, int& T, int& D, int& r)
     return true;
 }
 
+// Tries unions of cosets for one key: for every split of the syndrome space
+// that could beat the current size, a few random parity-check matrices and a
+// tabu search for the syndrome set. Returns true when the key improved.
+bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t seed, bool verbose)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
+    const Space s(T, D);
+    const uint64_t ball = ballSize(s, r);
+    struct Split {
+        int k, m;
+        double slack;
+        uint64_t q;
+    };
+    bool improved = false;
+    for (int round = 0;; ++round) {
+        const uint64_t best = lib.size(T, D, r);
+        std::vector<Split> splits;
+        for (int k = 0; k <= T && k <= 7; ++k)
+            for (int m = 0; m <= D; ++m) {
+                MatrixDesign probe;
+                probe.T = T, probe.D = D, probe.k = k, probe.m = m;
+                const uint64_t mult = cosetSize(probe);
+                const uint64_t q = uint64_t(s.size) / mult;
+                if (q < 9 || q > 60000 || best <= mult)
+                    continue;
+                const uint64_t target = (best - 1) / mult;
+                const double slack = double(target) * double(ball) / double(q);
+                if (slack >= 1.0 && target < q)
+                    splits.push_back({k, m, slack, q});
+            }
+        if (splits.empty())
+            return improved;
+        // Small quotients first: their searches end quickly either way.
+        std::sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) { return a.q < b.q; });
+        bool found = false;
+        for (size_t i = 0; i < splits.size() && !found; ++i) {
+            for (int attempt = 0; attempt < 2 && !found; ++attempt) {
+                const double el = std::chrono::duration<double>(Clock::now() - t0).count();
+                if (el > seconds)
+                    return improved;
+                const uint64_t dseed = keySeed(seed, keyOf(T, D, kMatches - r)) + 1000 * round + 10 * i + attempt;
+                const MatrixDesign d = randomDesign(T, D, splits[i].k, splits[i].m, dseed);
+                const uint64_t mult = cosetSize(d);
+                TabuOptions o;
+                o.seed = dseed;
+                o.seconds = std::min(seconds - el, std::max(0.3, seconds / 16));
+                o.restartAfter = 20000;
+                const std::vector<uint32_t> S = searchSyndromes(d, r, (best - 1) / mult, o);
+                if (S.empty())
+                    continue;
+                Code c = matrixCode(d, S);
+                if (c.size() >= best || uncoveredCount(s, c, r) != 0) {
+                    if (verbose)
+                        std::printf("    matrix %s: %zu words rejected\n", d.describe().c_str(), c.size());
+                    continue;
+                }
+                const std::string method = "matrix method, " + std::to_string(S.size()) + " syndromes, " +
+                                           d.describe() + " (seed " + std::to_string(dseed) + ")";
+                std::printf("  %s : %llu -> %zu (%s)\n", keyOf(T, D, kMatches - r).c_str(),
+                            static_cast<unsigned long long>(best), c.size(), method.c_str());
+                std::fflush(stdout);
+                lib.offer(T, D, r, std::move(c), method);
+                improved = found = true;
+            }
+        }
+        if (!found)
+            return improved;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,8 +146,10 @@ int main(int argc, char** argv)
     store.dataDir = root + "/resources/systemes/data";
     store.originFile = root + "/resources/systemes/origine.tsv";
     std::string boundsFile;
-    bool all = false, improve = false, verbose = false;
+    bool all = false, improve = false, verbose = false, matrix = false;
     double seconds = 10;
+    int tabuLength = 3;
+    uint64_t restartAfter = 20000, restartPoints = 50000;
     uint64_t seed = 20261212, maxPoints = 2000000, greedyPoints = 20000;
     std::vector<std::string> keys;
 
@@ -88,6 +166,8 @@ int main(int argc, char** argv)
             all = true;
         else if (a == "--improve")
             improve = true;
+        else if (a == "--matrix")
+            matrix = true;
         else if (a == "--verbose")
             verbose = true;
         else if (a == "--keys") {
@@ -110,6 +190,12 @@ int main(int argc, char** argv)
             maxPoints = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--greedy-points")
             greedyPoints = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--tabu-length")
+            tabuLength = std::atoi(value().c_str());
+        else if (a == "--restart-after")
+            restartAfter = std::strtoull(value().c_str(), nullptr, 10);
+        else if (a == "--restart-points")
+            restartPoints = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--bounds")
             boundsFile = value();
         else if (a == "--data")
@@ -169,6 +255,27 @@ int main(int argc, char** argv)
             }
     std::printf("combinaisons : %d améliorations\n", lib.combine(verbose));
 
+    if (matrix) {
+        std::set<std::string> done;
+        for (const Target& t : targets) {
+            if (!done.insert(t.key).second || t.r >= t.T + t.D)
+                continue;
+            const auto t0 = std::chrono::steady_clock::now();
+            const uint64_t before = lib.size(t.T, t.D, t.r);
+            const bool better = improveByMatrix(lib, t.T, t.D, t.r, seconds, seed, verbose);
+            const double el = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            std::printf("%s : %llu -> %llu (matrice, %.1f s)\n", t.key.c_str(), static_cast<unsigned long long>(before),
+                        static_cast<unsigned long long>(lib.size(t.T, t.D, t.r)), el);
+            std::fflush(stdout);
+            if (better) {
+                const int more = lib.combine(verbose);
+                if (more)
+                    std::printf("  combinaisons : %d améliorations\n", more);
+                if (!store.write(lib, verbose))
+                    return 1;
+            }
+        }
+    }
     if (improve) {
         std::stable_sort(targets.begin(), targets.end(),
                          [](const Target& a, const Target& b) { return Space(a.T, a.D).size < Space(b.T, b.D).size; });
@@ -180,12 +287,19 @@ int main(int argc, char** argv)
             if (s.size > maxPoints || t.r >= s.n)
                 continue;
             Entry& e = lib.entry(t.T, t.D, t.r);
-            if (e.code.size() <= 1)
+            const uint64_t ball = ballSize(s, t.r);
+            uint64_t lower = (uint64_t(s.size) + ball - 1) / ball;
+            if (store.lowers.count(t.key))
+                lower = std::max(lower, store.lowers[t.key]);
+            if (e.code.size() <= lower)
                 continue;
             TabuOptions o;
             o.seed = keySeed(seed, t.key);
             o.seconds = seconds;
             o.verbose = verbose;
+            o.tabuLength = tabuLength;
+            if (s.size <= restartPoints)
+                o.restartAfter = restartAfter;
             const auto t0 = std::chrono::steady_clock::now();
             const size_t before = e.code.size();
             Code found = tabuShrink(s, t.r, e.code, o);

@@ -1,0 +1,177 @@
+// Constructions of covergen: each code must cover at its stated radius (and
+// the perfect ones not at a smaller one), the combinations must keep their
+// radius, and the data files must round-trip.
+#include "Constructions.h"
+#include "Library.h"
+#include "Tabu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace covergen;
+
+namespace {
+
+struct AlgebraicCase {
+    const char* name;
+    Code (*build)();
+    int T, D, r;
+    size_t size;
+};
+
+class Algebraic : public ::testing::TestWithParam<AlgebraicCase> {};
+
+TEST_P(Algebraic, HasItsSizeAndExactRadius)
+{
+    const AlgebraicCase& c = GetParam();
+    const Space s(c.T, c.D);
+    const Code code = c.build();
+    EXPECT_EQ(code.size(), c.size);
+    EXPECT_EQ(uncoveredCount(s, code, c.r), 0u);
+    EXPECT_GT(uncoveredCount(s, code, c.r - 1), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, Algebraic,
+                         ::testing::Values(AlgebraicCase{"Hamming4", ternaryHamming4, 4, 0, 1, 9},
+                                           AlgebraicCase{"Hamming13", ternaryHamming13, 13, 0, 1, 59049},
+                                           AlgebraicCase{"Golay11", ternaryGolay11, 11, 0, 2, 729},
+                                           AlgebraicCase{"BinaryHamming7", binaryHamming7, 0, 7, 1, 16},
+                                           AlgebraicCase{"Ads13", binaryAds13, 0, 13, 2, 128}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Combinations, DirectSumAddsRadiiAndMultipliesSizes)
+{
+    const Code h4 = ternaryHamming4();
+    const Code h7 = binaryHamming7();
+    const Code sum = directSum(Space(4, 0), h4, Space(0, 7), h7);
+    EXPECT_EQ(sum.size(), 9u * 16u);
+    EXPECT_EQ(uncoveredCount(Space(4, 7), sum, 2), 0u);
+    // Radius 0 on a part: that part taken whole.
+    const Code withWhole = directSum(Space(1, 1), wholeSpace(Space(1, 1)), Space(4, 0), h4);
+    EXPECT_EQ(withWhole.size(), 6u * 9u);
+    EXPECT_EQ(uncoveredCount(Space(5, 1), withWhole, 1), 0u);
+}
+
+TEST(Combinations, AlphabetMovesAndPuncturesKeepTheRadius)
+{
+    // From a code of 11 triples at radius 2 down to smaller or binary spaces.
+    const Space golay(11, 0);
+    const Code g = ternaryGolay11();
+    const Code asDouble = tripleToDouble(golay, g);
+    EXPECT_EQ(uncoveredCount(Space(10, 1), asDouble, 2), 0u);
+    const Code dropped = puncture(golay, g, true);
+    EXPECT_EQ(uncoveredCount(Space(10, 0), dropped, 2), 0u);
+
+    const Space ham7(0, 7);
+    const Code h = binaryHamming7();
+    const Code asTriple = twoDoublesToTriple(ham7, h);
+    EXPECT_LE(asTriple.size(), 16u);
+    EXPECT_EQ(uncoveredCount(Space(1, 5), asTriple, 1), 0u);
+    EXPECT_EQ(uncoveredCount(Space(0, 6), puncture(ham7, h, false), 1), 0u);
+}
+
+TEST(Verifier, RejectsGapsRepeatsAndOutOfRangeWords)
+{
+    const Space s(2, 1);
+    Code whole = wholeSpace(s);
+    EXPECT_EQ(uncoveredCount(s, whole, 0), 0u);
+    Code gap(whole.begin(), whole.end() - 1);
+    EXPECT_EQ(uncoveredCount(s, gap, 0), 1u);
+    Code repeated = whole;
+    repeated.push_back(0);
+    EXPECT_GT(uncoveredCount(s, repeated, 1), uint64_t(s.size));
+    Code outside = {s.size};
+    EXPECT_GT(uncoveredCount(s, outside, 3), uint64_t(s.size));
+}
+
+TEST(Records, FollowTheArchiveLayout)
+{
+    const Space s(2, 2);
+    uint8_t d[kMatches] = {1, 2, 1, 0};  // "N", "2", second outcome, first outcome
+    const uint32_t x = s.index(d);
+    EXPECT_EQ(toRecord(s, x), (1u << 1) | (1u << 2) | (1u << 5));
+    uint32_t back = 0;
+    ASSERT_TRUE(fromRecord(s, toRecord(s, x), back));
+    EXPECT_EQ(back, x);
+    for (uint32_t y = 0; y < s.size; ++y) {
+        ASSERT_TRUE(fromRecord(s, toRecord(s, y), back));
+        EXPECT_EQ(back, y);
+    }
+    // Both flags on a triple, the "2" flag on a double, a flag past the space.
+    for (uint32_t bad : {3u, 1u << 4, 1u << 9})
+        EXPECT_FALSE(fromRecord(s, bad, back)) << bad;
+    EXPECT_EQ(keyOf(5, 3, 12), "05T03D12");
+}
+
+TEST(Tabu, ShrinksASmallSpaceToItsOptimum)
+{
+    // 3 triples at radius 1: 5 words are optimal.
+    const Space s(3, 0);
+    TabuOptions o;
+    o.seed = 7;
+    o.seconds = 5;
+    o.target = 5;
+    o.restartAfter = 2000;
+    const Code c = tabuShrink(s, 1, wholeSpace(s), o);
+    EXPECT_EQ(c.size(), 5u);
+    EXPECT_EQ(uncoveredCount(s, c, 1), 0u);
+}
+
+TEST(Store, WritesVerifiedFilesPaddedToQuotedCountsAndReadsThemBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "covergen_test_store";
+    fs::remove_all(dir);
+    Store store;
+    store.dataDir = (dir / "data").string();
+    store.originFile = (dir / "origine.tsv").string();
+    Library lib;
+    lib.addAlgebraic();
+    lib.combine(false);
+    // 13 triples at radius 3: the library's combination is below the quoted
+    // 1215 or above it; either way the file must cover and, when smaller,
+    // be padded to exactly the quoted count.
+    ASSERT_TRUE(store.write(lib, false));
+    for (int T = 0; T <= kMatches; ++T)
+        for (int D = 0; T + D <= kMatches; ++D)
+            for (int r = 1; r <= kMaxRadius; ++r) {
+                if (T + D == 0)
+                    continue;
+                const std::string key = keyOf(T, D, kMatches - r);
+                const auto bytes = fs::file_size(dir / "data" / key);
+                const size_t real = lib.entry(T, D, r).code.size();
+                const int quoted = quotedCount(T, D, r);
+                const size_t expected = quoted > 0 && size_t(quoted) > real ? size_t(quoted) : real;
+                EXPECT_EQ(bytes, 4 * expected) << key;
+            }
+    // 00T01D10 is one word; 00T06D12 is quoted at 12.
+    EXPECT_EQ(quotedCount(0, 6, 1), 12);
+
+    Store again = store;
+    again.methods.clear();
+    again.loadOrigins();
+    Library reread;
+    again.loadData(reread, false);
+    for (int T = 0; T <= kMatches; ++T)
+        for (int D = 0; T + D <= kMatches; ++D)
+            for (int r = 1; r <= kMaxRadius; ++r) {
+                if (T + D > 0) {
+                    EXPECT_EQ(reread.entry(T, D, r).code, lib.entry(T, D, r).code) << keyOf(T, D, 13 - r);
+                }
+            }
+
+    // A damaged file is refused rather than trusted.
+    {
+        std::ofstream out(dir / "data" / "13T00D10", std::ios::binary | std::ios::trunc);
+        const char rec[4] = {0, 0, 0, 0};
+        out.write(rec, 4);
+    }
+    Library damaged;
+    again.loadData(damaged, false);
+    EXPECT_TRUE(damaged.entry(13, 0, 3).code.empty());
+    fs::remove_all(dir);
+}
+
+} // namespace

@@ -1,0 +1,417 @@
+#include "Matrix.h"
+
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <random>
+
+namespace covergen {
+
+std::string MatrixDesign::describe() const
+{
+    std::string s = "k=" + std::to_string(k) + " m=" + std::to_string(m) + " ternary columns";
+    for (uint32_t c : ternary)
+        s += " " + std::to_string(c);
+    s += " binary columns";
+    for (uint32_t c : binary)
+        s += " " + std::to_string(c);
+    return s;
+}
+
+MatrixDesign randomDesign(int T, int D, int k, int m, uint64_t seed)
+{
+    std::mt19937_64 rng(seed);
+    MatrixDesign d;
+    d.T = T, d.D = D, d.k = k, d.m = m;
+    uint32_t p3 = 1;
+    for (int i = 0; i < k; ++i) {
+        d.ternary.push_back(p3);
+        p3 *= 3;
+    }
+    // Distinct projective points while there are enough: a column parallel
+    // to another adds nothing to the reachable syndromes.
+    auto neg = [&](uint32_t v) {
+        uint32_t r = 0, pw = 1;
+        for (int i = 0; i < k; ++i) {
+            r += ((3 - v % 3) % 3) * pw;
+            v /= 3;
+            pw *= 3;
+        }
+        return r;
+    };
+    const uint32_t projective = (p3 - 1) / 2;
+    for (int i = k; i < T; ++i) {
+        uint32_t c = 0;
+        for (int tries = 0; p3 > 1 && tries < 1000; ++tries) {
+            c = static_cast<uint32_t>(1 + rng() % (p3 - 1));
+            bool fresh = d.ternary.size() >= projective;
+            for (uint32_t o : d.ternary)
+                if (o == c || o == neg(c))
+                    fresh = false;
+            if (fresh || d.ternary.size() >= projective)
+                break;
+        }
+        d.ternary.push_back(c);
+    }
+    for (int i = 0; i < m; ++i)
+        d.binary.push_back(uint32_t(1) << i);
+    const uint32_t nonzero = (uint32_t(1) << m) - 1;
+    for (int i = m; i < D; ++i) {
+        uint32_t c = 0;
+        for (int tries = 0; m > 0 && tries < 1000; ++tries) {
+            c = static_cast<uint32_t>(1 + rng() % nonzero);
+            bool fresh = true;
+            for (uint32_t o : d.binary)
+                fresh = fresh && o != c;
+            if (fresh || d.binary.size() >= nonzero)
+                break;
+        }
+        d.binary.push_back(c);
+    }
+    return d;
+}
+
+uint64_t cosetSize(const MatrixDesign& d)
+{
+    uint64_t c = 1;
+    for (int i = d.k; i < d.T; ++i)
+        c *= 3;
+    return c << (d.D - d.m);
+}
+
+namespace {
+
+class Quotient {
+public:
+    explicit Quotient(const MatrixDesign& d) : m_(d.m)
+    {
+        n3_ = 1;
+        for (int i = 0; i < d.k; ++i)
+            n3_ *= 3;
+        n2_ = uint32_t(1) << d.m;
+        size_ = n3_ * n2_;
+        add3_.resize(size_t(n3_) * n3_);
+        neg3_.resize(n3_);
+        for (uint32_t a = 0; a < n3_; ++a) {
+            uint32_t na = 0, pw = 1, x = a;
+            for (int i = 0; i < d.k; ++i) {
+                na += ((3 - x % 3) % 3) * pw;
+                x /= 3;
+                pw *= 3;
+            }
+            neg3_[a] = na;
+            for (uint32_t b = 0; b < n3_; ++b) {
+                uint32_t s = 0, x1 = a, x2 = b;
+                pw = 1;
+                for (int i = 0; i < d.k; ++i) {
+                    s += ((x1 % 3 + x2 % 3) % 3) * pw;
+                    x1 /= 3, x2 /= 3, pw *= 3;
+                }
+                add3_[size_t(a) * n3_ + b] = s;
+            }
+        }
+        for (int j = 0; j < d.T; ++j) {
+            const uint32_t u = d.ternary[j] % n3_;
+            gens_.push_back(u << m_);
+            coord_.push_back(j);
+            gens_.push_back(add(u << m_, u << m_));
+            coord_.push_back(j);
+        }
+        for (int j = 0; j < d.D; ++j) {
+            gens_.push_back(d.binary[j] & (n2_ - 1));
+            coord_.push_back(d.T + j);
+        }
+    }
+
+    uint32_t add(uint32_t a, uint32_t b) const
+    {
+        return add3_[size_t(a >> m_) * n3_ + (b >> m_)] << m_ | ((a ^ b) & (n2_ - 1));
+    }
+    uint32_t neg(uint32_t a) const { return neg3_[a >> m_] << m_ | (a & (n2_ - 1)); }
+
+    uint32_t size_ = 0;
+    std::vector<uint32_t> gens_;
+    std::vector<int> coord_;
+
+private:
+    int m_;
+    uint32_t n3_ = 1, n2_ = 1;
+    std::vector<uint32_t> add3_, neg3_;
+};
+
+class QuotientSearch {
+public:
+    QuotientSearch(const Quotient& q, int r, const TabuOptions& o)
+        : q_(q), r_(r), o_(o), rng_(o.seed), wordAt_(q.size_, -1), cnt_(q.size_, 0), pos_(q.size_, -1)
+    {
+        // Weights: fewest generators summing to each syndrome.
+        w_.assign(q.size_, 255);
+        w_[0] = 0;
+        std::vector<uint32_t> queue{0};
+        for (size_t h = 0; h < queue.size(); ++h) {
+            const uint32_t x = queue[h];
+            if (w_[x] > r + 1)
+                break;
+            for (uint32_t g : q.gens_) {
+                const uint32_t y = q.add(x, g);
+                if (w_[y] == 255) {
+                    w_[y] = static_cast<uint8_t>(w_[x] + 1);
+                    queue.push_back(y);
+                }
+            }
+        }
+        for (uint32_t x = 0; x < q.size_; ++x) {
+            if (w_[x] <= r)
+                ball_.push_back(x);
+            else if (w_[x] == r + 1)
+                sphere_.push_back(x);
+        }
+        const size_t ng = q.gens_.size();
+        enter_.resize(ng);
+        leave_.resize(ng);
+        for (size_t g = 0; g < ng; ++g) {
+            const uint32_t gg = q.gens_[g], ng2 = q.neg(gg);
+            for (uint32_t b : ball_) {
+                if (w_[q.add(b, gg)] > r)
+                    enter_[g].push_back(b);
+                if (w_[q.add(b, ng2)] > r)
+                    leave_[g].push_back(b);
+            }
+        }
+        movesFor_.resize(sphere_.size());
+        for (size_t i = 0; i < sphere_.size(); ++i)
+            for (size_t g = 0; g < ng; ++g)
+                if (w_[q.add(sphere_[i], q.gens_[g])] <= r)
+                    movesFor_[i].push_back(static_cast<uint16_t>(g));
+        for (uint32_t x = 0; x < q.size_; ++x) {
+            pos_[x] = static_cast<int32_t>(unc_.size());
+            unc_.push_back(x);
+        }
+    }
+
+    std::vector<uint32_t> run(size_t target)
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        std::vector<uint32_t> best;
+        restart(target);
+        size_t minUnc = unc_.size();
+        uint64_t iter = 0, lastGain = 0;
+        while (true) {
+            while (unc_.empty()) {
+                best = words_;
+                if (best.size() <= 1)
+                    return best;
+                dropWord();
+                minUnc = unc_.size();
+                lastGain = iter;
+            }
+            if ((iter & 255) == 0 &&
+                std::chrono::duration<double>(Clock::now() - t0).count() > o_.seconds)
+                break;
+            ++iter;
+            step(iter);
+            if (unc_.size() < minUnc) {
+                minUnc = unc_.size();
+                lastGain = iter;
+            }
+            if (o_.restartAfter > 0 && iter - lastGain > o_.restartAfter) {
+                restart(best.empty() ? target : best.size() - 1);
+                minUnc = unc_.size();
+                lastGain = iter;
+            }
+        }
+        return best;
+    }
+
+private:
+    void cover(uint32_t y)
+    {
+        if (cnt_[y]++ == 0) {
+            const int32_t p = pos_[y];
+            const uint32_t last = unc_.back();
+            unc_[p] = last;
+            pos_[last] = p;
+            unc_.pop_back();
+            pos_[y] = -1;
+        }
+    }
+    void uncover(uint32_t y)
+    {
+        if (--cnt_[y] == 0) {
+            pos_[y] = static_cast<int32_t>(unc_.size());
+            unc_.push_back(y);
+        }
+    }
+    void addWord(uint32_t x)
+    {
+        wordAt_[x] = static_cast<int32_t>(words_.size());
+        words_.push_back(x);
+        tabu_.resize(words_.size() * kMatches, 0);
+        for (uint32_t b : ball_)
+            cover(q_.add(x, b));
+    }
+    void removeAt(size_t k)
+    {
+        const uint32_t x = words_[k];
+        for (uint32_t b : ball_)
+            uncover(q_.add(x, b));
+        const uint32_t last = words_.back();
+        words_[k] = last;
+        wordAt_[last] = static_cast<int32_t>(k);
+        wordAt_[x] = -1;
+        for (int i = 0; i < kMatches; ++i)
+            tabu_[k * kMatches + i] = tabu_[(words_.size() - 1) * kMatches + i];
+        words_.pop_back();
+        tabu_.resize(words_.size() * kMatches);
+    }
+    void restart(size_t count)
+    {
+        while (!words_.empty())
+            removeAt(words_.size() - 1);
+        while (words_.size() < count) {
+            const uint32_t x = static_cast<uint32_t>(rng_() % q_.size_);
+            if (wordAt_[x] < 0)
+                addWord(x);
+        }
+    }
+    void dropWord()
+    {
+        size_t bestK = 0;
+        uint64_t bestLoss = ~uint64_t(0);
+        for (size_t k = 0; k < words_.size(); ++k) {
+            uint64_t loss = 0;
+            for (uint32_t b : ball_)
+                loss += cnt_[q_.add(words_[k], b)] == 1;
+            if (loss < bestLoss) {
+                bestLoss = loss;
+                bestK = k;
+            }
+        }
+        removeAt(bestK);
+    }
+    void step(uint64_t iter)
+    {
+        const uint32_t p = unc_[rng_() % unc_.size()];
+        long bestScore = std::numeric_limits<long>::min();
+        int bestK = -1, ties = 0;
+        size_t bestG = 0;
+        int fallbackK = -1;
+        size_t fallbackG = 0;
+        for (size_t i = 0; i < sphere_.size(); ++i) {
+            const uint32_t c = q_.add(p, sphere_[i]);
+            const int k = wordAt_[c];
+            if (k < 0)
+                continue;
+            for (uint16_t g : movesFor_[i]) {
+                const uint32_t to = q_.add(c, q_.gens_[g]);
+                if (wordAt_[to] >= 0)
+                    continue;
+                if (tabu_[size_t(k) * kMatches + q_.coord_[g]] > iter) {
+                    fallbackK = k, fallbackG = g;
+                    continue;
+                }
+                long gain = 0, loss = 0;
+                for (uint32_t b : enter_[g])
+                    gain += cnt_[q_.add(to, b)] == 0;
+                for (uint32_t b : leave_[g])
+                    loss += cnt_[q_.add(c, b)] == 1;
+                const long score = gain - loss;
+                if (score > bestScore) {
+                    bestScore = score, bestK = k, bestG = g, ties = 1;
+                } else if (score == bestScore && rng_() % ++ties == 0) {
+                    bestK = k, bestG = g;
+                }
+            }
+        }
+        if (bestK < 0) {
+            if (fallbackK < 0)
+                return;
+            bestK = fallbackK, bestG = fallbackG;
+        }
+        const uint32_t from = words_[bestK];
+        const uint32_t to = q_.add(from, q_.gens_[bestG]);
+        for (uint32_t b : ball_)
+            uncover(q_.add(from, b));
+        wordAt_[from] = -1;
+        words_[bestK] = to;
+        wordAt_[to] = bestK;
+        for (uint32_t b : ball_)
+            cover(q_.add(to, b));
+        tabu_[size_t(bestK) * kMatches + q_.coord_[bestG]] = iter + o_.tabuLength;
+    }
+
+    const Quotient& q_;
+    int r_;
+    const TabuOptions& o_;
+    std::mt19937_64 rng_;
+    std::vector<uint8_t> w_;
+    std::vector<uint32_t> ball_, sphere_;
+    std::vector<std::vector<uint32_t>> enter_, leave_;
+    std::vector<std::vector<uint16_t>> movesFor_;
+    std::vector<uint32_t> words_;
+    std::vector<int32_t> wordAt_;
+    std::vector<uint16_t> cnt_;
+    std::vector<int32_t> pos_;
+    std::vector<uint32_t> unc_;
+    std::vector<uint64_t> tabu_;
+};
+
+} // namespace
+
+std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o)
+{
+    if (target == 0)
+        return {};
+    const Quotient q(d);
+    if (target >= q.size_)
+        return {};
+    QuotientSearch search(q, r, o);
+    std::vector<uint32_t> s = search.run(target);
+    if (s.size() > target)
+        return {};
+    return s;
+}
+
+Code matrixCode(const MatrixDesign& d, const std::vector<uint32_t>& syndromes)
+{
+    const Space s(d.T, d.D);
+    uint32_t n3 = 1;
+    for (int i = 0; i < d.k; ++i)
+        n3 *= 3;
+    const uint32_t n2 = uint32_t(1) << d.m;
+    std::vector<uint8_t> inS(size_t(n3) * n2, 0);
+    for (uint32_t x : syndromes)
+        if (x < inS.size())
+            inS[x] = 1;
+    std::vector<std::array<uint8_t, 8>> cols(d.T);
+    for (int j = 0; j < d.T; ++j) {
+        uint32_t v = d.ternary[j];
+        for (int i = 0; i < d.k; ++i) {
+            cols[j][i] = v % 3;
+            v /= 3;
+        }
+    }
+    Code code;
+    uint8_t dg[kMatches];
+    for (uint32_t x = 0; x < s.size; ++x) {
+        s.digits(x, dg);
+        uint8_t syn[8] = {};
+        for (int j = 0; j < d.T; ++j)
+            if (dg[j])
+                for (int i = 0; i < d.k; ++i)
+                    syn[i] = (syn[i] + dg[j] * cols[j][i]) % 3;
+        uint32_t u = 0;
+        for (int i = d.k - 1; i >= 0; --i)
+            u = u * 3 + syn[i];
+        uint32_t v = 0;
+        for (int j = 0; j < d.D; ++j)
+            if (dg[d.T + j])
+                v ^= d.binary[j];
+        if (inS[size_t(u) << d.m | (v & (n2 - 1))])
+            code.push_back(x);
+    }
+    return code;
+}
+
+} // namespace covergen

@@ -1,0 +1,42 @@
+// The matrix method: a code as a union of cosets of a linear code.
+//
+// Triples are read through a ternary parity-check matrix (k rows), doubles
+// through a binary one (m rows); a point's syndrome lies in the quotient
+// Q = GF(3)^k x GF(2)^m. Changing one triple adds a multiple of its column
+// to the syndrome, changing one double adds its column. If a set S of
+// syndromes reaches every syndrome with at most r such additions, the
+// points whose syndrome lies in S cover the space at radius r: from any
+// point, the same additions are coordinate changes (a shortest sum never
+// uses one coordinate twice, since two uses merge into one or none). The
+// code has |S| * 3^(T-k) * 2^(D-m) words when both matrices have full rank.
+#pragma once
+
+#include "Space.h"
+#include "Tabu.h"
+
+#include <string>
+
+namespace covergen {
+
+struct MatrixDesign {
+    int T = 0, D = 0, k = 0, m = 0;
+    std::vector<uint32_t> ternary;  // per triple: column, base-3 digits (row 0 lowest)
+    std::vector<uint32_t> binary;   // per double: column as a bit mask
+    std::string describe() const;
+};
+
+// Identity on the first k triples (m doubles), random nonzero columns after.
+MatrixDesign randomDesign(int T, int D, int k, int m, uint64_t seed);
+
+// Number of code words per syndrome when the design has full rank.
+uint64_t cosetSize(const MatrixDesign& d);
+
+// Tabu search on the quotient for a covering set of at most `target`
+// syndromes (radius r in the quotient's metric). Empty when none found in
+// the time given. Syndromes are indexed u * 2^m + v.
+std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o);
+
+// The points whose syndrome is in S.
+Code matrixCode(const MatrixDesign& d, const std::vector<uint32_t>& syndromes);
+
+} // namespace covergen
