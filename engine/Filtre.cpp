@@ -1,5 +1,9 @@
 #include "Filtre.h"
 
+#include <algorithm>
+#include <bit>
+#include <vector>
+
 namespace zintara {
 
 namespace {
@@ -9,39 +13,49 @@ constexpr int signeDesBits[4] = {0, 2, 1, 2};
 
 Mesures mesurer(CodeBulletin code, const TPronostics& pronostics)
 {
+    // Branch-free: the filter measures every base ticket, and whether two
+    // neighbouring matches agree is a coin toss the processor cannot guess.
     Mesures m{};
     int o[NbMatchs];
     int cl[NbMatchs]; // 0 = no class, 1..3
     for (int j = 0; j < NbMatchs; ++j) {
         o[j] = signeDesBits[(code >> (2 * j)) & 3];
-        cl[j] = pronostics[3 * j + o[j]] & 3;
-        ++m.signes[o[j]];
-        m.totalSignes += o[j];
-        if (cl[j])
-            ++m.classes[cl[j] - 1];
+        cl[j] = pronostics[std::size_t(3 * j + o[j])] & 3;
     }
+    int signes[3] = {0, 0, 0};
+    int classes[4] = {0, 0, 0, 0};
     int serieS[3] = {1, 1, 1};
     int serieC[4] = {1, 1, 1, 1};
     int courS = 1;
     int courC = 1;
+    int ruptures = 0;
+    int total = o[0];
+    ++signes[o[0]];
+    ++classes[cl[0]];
     for (int j = 1; j < NbMatchs; ++j) {
-        if (o[j] != o[j - 1]) {
-            ++m.ruptures;
-            courS = 1;
-        } else if (++courS > serieS[o[j]]) {
-            serieS[o[j]] = courS;
-        }
-        if (cl[j] != cl[j - 1] || cl[j] == 0)
-            courC = 1;
-        else if (++courC > serieC[cl[j]])
-            serieC[cl[j]] = courC;
+        ++signes[o[j]];
+        ++classes[cl[j]];
+        total += o[j];
+        const int memeS = o[j] == o[j - 1];
+        ruptures += 1 - memeS;
+        courS = courS * memeS + 1;
+        serieS[o[j]] = std::max(serieS[o[j]], courS);
+        const int memeC = (cl[j] == cl[j - 1]) & (cl[j] != 0);
+        courC = courC * memeC + 1;
+        serieC[cl[j]] = std::max(serieC[cl[j]], courC);
     }
+    int symetries = 0;
     for (int i = 0; i < 6; ++i)
-        m.symetries += o[i] == o[NbMatchs - 1 - i];
+        symetries += o[i] == o[NbMatchs - 1 - i];
     for (int s = 0; s < 3; ++s) {
+        m.signes[s] = signes[s];
+        m.classes[s] = classes[s + 1];
         m.serieSignes[s] = serieS[s];
         m.serieClasses[s] = serieC[s + 1];
     }
+    m.ruptures = ruptures;
+    m.symetries = symetries;
+    m.totalSignes = total;
     return m;
 }
 
@@ -65,6 +79,102 @@ bool passeConditions(const Mesures& m, const TConditions& c)
     return true;
 }
 
+namespace {
+
+// Measures of a run of consecutive matches, for joining with the next run.
+struct Morceau {
+    std::uint8_t signes[3], classes[4], total, ruptures;
+    std::uint8_t premierO, dernierO, premierC, dernierC;
+    std::uint8_t debutS, finS, debutC, finC; // length of the first and last runs
+    std::uint8_t serieS[3], serieC[4];
+};
+
+Morceau mesurerMorceau(const int* o, const int* cl, int n)
+{
+    Morceau m{};
+    m.premierO = std::uint8_t(o[0]);
+    m.premierC = std::uint8_t(cl[0]);
+    m.dernierO = std::uint8_t(o[n - 1]);
+    m.dernierC = std::uint8_t(cl[n - 1]);
+    int courS = 0, courC = 0;
+    for (int j = 0; j < n; ++j) {
+        ++m.signes[o[j]];
+        ++m.classes[cl[j]];
+        m.total = std::uint8_t(m.total + o[j]);
+        const bool memeS = j > 0 && o[j] == o[j - 1];
+        const bool memeC = j > 0 && cl[j] == cl[j - 1] && cl[j] != 0;
+        m.ruptures = std::uint8_t(m.ruptures + (j > 0 && !memeS));
+        courS = memeS ? courS + 1 : 1;
+        courC = memeC ? courC + 1 : 1;
+        m.serieS[o[j]] = std::uint8_t(std::max<int>(m.serieS[o[j]], courS));
+        m.serieC[cl[j]] = std::uint8_t(std::max<int>(m.serieC[cl[j]], courC));
+        if (courS == j + 1)
+            m.debutS = std::uint8_t(courS);
+        if (courC == j + 1)
+            m.debutC = std::uint8_t(courC);
+    }
+    m.finS = std::uint8_t(courS);
+    m.finC = std::uint8_t(courC);
+    return m;
+}
+
+// The filter's measures by table: matches 0..6 and 7..12 are looked up by
+// their code bits (16384 and 4096 entries, built for the forecast's classes)
+// and joined; the symmetries compare the code bits of matches 0..5 with those
+// of matches 12..7 directly.
+class MesureParTables {
+public:
+    explicit MesureParTables(const TPronostics& p) : m_gauche(1 << 14), m_droite(1 << 12), m_miroir(1 << 12)
+    {
+        int o[7], cl[7];
+        for (int v = 0; v < (1 << 14); ++v) {
+            for (int j = 0; j < 7; ++j) {
+                o[j] = signeDesBits[(v >> (2 * j)) & 3];
+                cl[j] = p[std::size_t(3 * j + o[j])] & 3;
+            }
+            m_gauche[std::size_t(v)] = mesurerMorceau(o, cl, 7);
+        }
+        for (int v = 0; v < (1 << 12); ++v) {
+            int miroir = 0;
+            for (int j = 0; j < 6; ++j) {
+                const int bits = (v >> (2 * j)) & 3;
+                o[j] = signeDesBits[bits];
+                cl[j] = p[std::size_t(3 * (7 + j) + o[j])] & 3;
+                miroir |= (bits == 3 ? 1 : bits) << (2 * (5 - j)); // match 7 + j faces match 5 - j
+            }
+            m_droite[std::size_t(v)] = mesurerMorceau(o, cl, 6);
+            m_miroir[std::size_t(v)] = std::uint16_t(miroir);
+        }
+    }
+
+    Mesures mesurer(CodeBulletin code) const
+    {
+        const Morceau& a = m_gauche[std::size_t(code & 0x3FFF)];
+        const std::size_t droite = std::size_t(code >> 14) & 0xFFF;
+        const Morceau& b = m_droite[droite];
+        Mesures m;
+        for (int s = 0; s < 3; ++s) {
+            m.signes[s] = a.signes[s] + b.signes[s];
+            m.classes[s] = a.classes[s + 1] + b.classes[s + 1];
+            const int jonctionS = a.dernierO == s && b.premierO == s ? a.finS + b.debutS : 1;
+            m.serieSignes[s] = std::max({int(a.serieS[s]), int(b.serieS[s]), jonctionS});
+            const int jonctionC = a.dernierC == s + 1 && b.premierC == s + 1 ? a.finC + b.debutC : 1;
+            m.serieClasses[s] = std::max({int(a.serieC[s + 1]), int(b.serieC[s + 1]), jonctionC});
+        }
+        m.ruptures = a.ruptures + b.ruptures + (a.dernierO != b.premierO);
+        m.totalSignes = a.total + b.total;
+        const unsigned difference = unsigned(code & 0xFFF) ^ m_miroir[droite];
+        m.symetries = 6 - std::popcount((difference | (difference >> 1)) & 0x555u);
+        return m;
+    }
+
+private:
+    std::vector<Morceau> m_gauche, m_droite;
+    std::vector<std::uint16_t> m_miroir;
+};
+
+} // namespace
+
 int filtrer(const TIntegerList& base, const TPronostics& pronostics, const TConditions& c, TBits& retenus,
             Progression& p)
 {
@@ -74,8 +184,9 @@ int filtrer(const TIntegerList& base, const TPronostics& pronostics, const TCond
     const int pas = n / 100 + 1;
     int nbRetenus = 0;
     const auto& codes = base.items();
+    const MesureParTables tables(pronostics);
     for (int i = 0; i < n; ++i) {
-        if (passeConditions(mesurer(codes[std::size_t(i)], pronostics), c)) {
+        if (passeConditions(tables.mesurer(codes[std::size_t(i)]), c)) {
             retenus.set(i);
             ++nbRetenus;
         }

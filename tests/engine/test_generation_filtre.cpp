@@ -222,9 +222,9 @@ TEST(Filtre, MarksAndCountsKeptTickets)
     for (int i = 0; i < base.Count(); i += 101)
         ASSERT_EQ(retenus[i], texteBulletin(base[i]).find('1') == std::string::npos);
 
-    // Random conditions against the slow measures, on a forecast mixing
-    // simples, doubles and triples and all three classes.
-    std::mt19937 alea(7);
+    // Every measure pinned to each of its values, then random mixes, against
+    // the slow measures, on a forecast mixing simples, doubles, triples and
+    // all three classes.
     auto p = toutTriplesMelange();
     for (int j : {0, 6, 11})
         p[3 * j + 1] = p[3 * j + 2] = csExclu;
@@ -232,6 +232,24 @@ TEST(Filtre, MarksAndCountsKeptTickets)
         p[3 * j] = csExclu;
     base.Clear();
     genererBulletins(masques(p), 0, base, muette);
+    std::vector<Mesures> lentes;
+    for (auto code : base.items())
+        lentes.push_back(mesurerLentement(code, p));
+
+    std::vector<TConditions> essais;
+    for (int k = 0; k < 18; k += 2)
+        for (int v = limitesConditions[std::size_t(k)].min; v <= limitesConditions[std::size_t(k + 1)].max; ++v) {
+            auto c = conditionsDeDepart();
+            c[std::size_t(k)] = c[std::size_t(k + 1)] = std::uint8_t(v);
+            essais.push_back(c);
+        }
+    for (int k = 18; k < 24; ++k)
+        for (int v = 1; v <= 13; ++v) {
+            auto c = conditionsDeDepart();
+            c[std::size_t(k)] = std::uint8_t(v);
+            essais.push_back(c);
+        }
+    std::mt19937 alea(7);
     for (int essai = 0; essai < 20; ++essai) {
         auto c = conditionsDeDepart();
         for (int k = 0; k < 3; ++k) {
@@ -239,13 +257,17 @@ TEST(Filtre, MarksAndCountsKeptTickets)
             const auto& l = limitesConditions[std::size_t(i)];
             c[std::size_t(i)] = std::uint8_t(l.min + int(alea() % unsigned(l.max - l.min + 1)));
         }
+        essais.push_back(c);
+    }
+    for (const auto& c : essais) {
         const int n = filtrer(base, p, c, retenus, muette);
         int compte = 0;
-        for (int i = 0; i < base.Count(); ++i)
+        for (int i = 0; i < base.Count(); ++i) {
+            ASSERT_EQ(retenus[i], passeConditions(lentes[std::size_t(i)], c))
+                << texteBulletin(base[i]) << " conditions " << ::testing::PrintToString(c);
             compte += retenus[i];
+        }
         EXPECT_EQ(n, compte);
-        for (int i = 0; i < base.Count(); ++i)
-            ASSERT_EQ(retenus[i], passeConditions(mesurerLentement(base[i], p), c)) << i;
     }
 }
 
