@@ -3,7 +3,8 @@
 //
 //   bench_reduction            all measures
 //   bench_reduction 12         only the whole run at guarantee 12 (also 10, 11)
-//   bench_reduction comparer   only fast versus reference on 8 triples
+//   bench_reduction comparer   only fast versus reference on 8 and 9 triples
+//   bench_reduction conditions 13 triples under typical conditions, guarantees 12 to 10
 //
 // Single thread; peak memory is the process's maximum resident set size.
 
@@ -68,27 +69,32 @@ void generationEtFiltre()
     std::printf("13 triples: generation + filter, best of 5: %.3f s\n", meilleur);
 }
 
-void runComplet(int garantie)
+void runComplet(int garantie, bool avecConditions = false)
 {
     DemandeConditions d;
     d.pronostics = treizeTriples;
     d.garantie = garantie;
+    if (avecConditions) {
+        // A typical player's choice: at most 7 of each sign, 4 to 9 breaks.
+        d.conditions[1] = d.conditions[3] = d.conditions[5] = 7;
+        d.conditions[12] = 4;
+        d.conditions[13] = 9;
+    }
     TIntegerList jeu;
     ProgressionMuette muette;
     const auto t0 = std::chrono::steady_clock::now();
     executerConditions(d, jeu, muette);
     const double t = secondesDepuis(t0);
-    std::printf("13 triples, guarantee %d: whole run %.3f s, %d tickets, peak memory %ld MB\n", garantie, t,
-                jeu.Count(), pointeMemoireKo() / 1024);
+    std::printf("13 triples%s, guarantee %d: whole run %.3f s, %d tickets, peak memory %ld MB\n",
+                avecConditions ? " with conditions" : "", garantie, t, jeu.Count(), pointeMemoireKo() / 1024);
     const auto t1 = std::chrono::steady_clock::now();
     const auto v = verifierGarantie(jeu, d.pronostics, d.conditions, garantie);
-    std::printf("13 triples, guarantee %d: check %.3f s, %s (worst case %d correct)\n", garantie, secondesDepuis(t1),
-                v.tient ? "holds" : "FAILS", v.pireCas);
+    std::printf("   check %.3f s: %s (%d kept, worst case %d correct)\n", secondesDepuis(t1),
+                v.tient ? "holds" : "FAILS", v.nbRetenus, v.pireCas);
 }
 
-void comparer()
+void comparer(const TPronostics& p, const char* nom)
 {
-    const auto p = triples({0, 2, 3, 5, 7, 8, 10, 12});
     const int garantie = 11;
     const auto m = masques(p);
     ProgressionMuette muette;
@@ -97,23 +103,23 @@ void comparer()
     TBits retenus;
     const int n = filtrer(base, p, conditionsDeDepart(), retenus, muette);
 
-    // The fast one is repeated to time it above the clock's resolution.
-    const int repetitions = 200;
+    // The fast one is repeated and its best time kept, as the machine is shared.
     TIntegerList rapide;
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < repetitions; ++r) {
+    double tRapide = 1e9;
+    for (int r = 0; r < 200; ++r) {
         TBits b = retenus;
         rapide.Clear();
+        const auto t0 = std::chrono::steady_clock::now();
         reduire(m, base, b, n, garantie, rapide, muette);
+        tRapide = std::min(tRapide, secondesDepuis(t0));
     }
-    const double tRapide = secondesDepuis(t0) / repetitions;
 
     TIntegerList litteral;
     TBits b = retenus;
     const auto t1 = std::chrono::steady_clock::now();
     reference::ReductionLitterale(m, base.Count(), garantie).reduire(base, b, n, litteral, muette);
     const double tLitteral = secondesDepuis(t1);
-    std::printf("8 triples, guarantee 11: fast %.6f s, reference %.3f s, speed-up %.0fx, %d tickets, %s\n", tRapide,
+    std::printf("%s, guarantee 11: fast %.6f s, reference %.3f s, speed-up %.0fx, %d tickets, %s\n", nom, tRapide,
                 tLitteral, tLitteral / tRapide, rapide.Count(), rapide == litteral ? "same tickets" : "DIFFERENT");
 }
 
@@ -127,8 +133,13 @@ int main(int argc, char** argv)
     for (int g : {12, 11, 10})
         if (quoi.empty() || quoi == std::to_string(g))
             runComplet(g);
-    if (quoi.empty() || quoi == "comparer")
-        comparer();
+    for (int g : {12, 11, 10})
+        if (quoi == "conditions")
+            runComplet(g, true);
+    if (quoi.empty() || quoi == "comparer") {
+        comparer(triples({0, 2, 3, 5, 7, 8, 10, 12}), "8 triples");
+        comparer(triples({0, 1, 3, 4, 6, 7, 9, 10, 12}), "9 triples");
+    }
     std::printf("peak memory %ld MB\n", pointeMemoireKo() / 1024);
     return 0;
 }
