@@ -367,6 +367,21 @@ Code blockCode(int T, int D, const BlockDesign& d)
 
 } // namespace
 
+Code repeatDouble(const Space& from, const Code& c, int j)
+{
+    const Space s(from.T, from.D + 2);
+    Code code;
+    uint8_t d[kMatches];
+    for (uint32_t x : c) {
+        from.digits(x, d);
+        d[from.n] = d[j];
+        d[from.n + 1] = d[j];
+        code.push_back(s.index(d));
+    }
+    sortUnique(code);
+    return code;
+}
+
 Code splitAndPlace13(std::string* how)
 {
     const int g[6] = {2, 0, 1, 2, 1, 1};

@@ -57,6 +57,12 @@ Code syndromeBlocks(int T, int D, std::string* how);
 // tried are the cosets of the index-3 subcodes. Empty if none covers.
 Code splitAndPlace13(std::string* how);
 
+// Amalgamated direct sum with the binary repetition code of length 3: the
+// double j is written twice more at the end, (T, D) -> (T, D + 2). The
+// radius grows by at most 1 when the code is normal on coordinate j; the
+// caller verifies.
+Code repeatDouble(const Space& from, const Code& c, int j);
+
 void sortUnique(Code& c);
 
 } // namespace covergen

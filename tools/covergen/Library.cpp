@@ -211,6 +211,33 @@ int Library::combine(bool verbose)
     return improvements;
 }
 
+int Library::extendByRepetition(bool verbose)
+{
+    int improvements = 0;
+    for (int T = 0; T <= kMatches; ++T)
+        for (int D = 1; T + D + 2 <= kMatches; ++D)
+            for (int r = 1; r + 1 <= kMaxRadius; ++r) {
+                if (r >= T + D || size(T, D, r) >= size(T, D + 2, r + 1))
+                    continue;
+                const Space from(T, D), to(T, D + 2);
+                for (int j = T; j < T + D; ++j) {
+                    Code c = repeatDouble(from, code(T, D, r), j);
+                    if (c.size() >= size(T, D + 2, r + 1) || uncoveredCount(to, c, r + 1) != 0)
+                        continue;
+                    const std::string method = "amalgamated direct sum of " + partKey(T, D, r) +
+                                               " (coordinate " + std::to_string(j) +
+                                               ") with the binary repetition code of length 3";
+                    if (offer(T, D + 2, r + 1, std::move(c), method)) {
+                        ++improvements;
+                        if (verbose)
+                            std::printf("  %s: %s\n", partKey(T, D + 2, r + 1).c_str(), method.c_str());
+                    }
+                    break;
+                }
+            }
+    return improvements;
+}
+
 // ---------------------------------------------------------------------------
 
 void Store::loadOrigins()

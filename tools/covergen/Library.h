@@ -36,6 +36,10 @@ public:
     // improves. Returns the number of improvements.
     int combine(bool verbose);
 
+    // Tries repeatDouble on every entry that would beat the entry two
+    // doubles and one radius up; keeps only verified results.
+    int extendByRepetition(bool verbose);
+
     // Known algebraic codes (perfect codes and the amalgamated one).
     void addAlgebraic();
 

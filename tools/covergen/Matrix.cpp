@@ -44,7 +44,7 @@ MatrixDesign randomDesign(int T, int D, int k, int m, uint64_t seed)
         uint32_t c = 0;
         for (int tries = 0; p3 > 1 && tries < 1000; ++tries) {
             c = static_cast<uint32_t>(1 + rng() % (p3 - 1));
-            bool fresh = d.ternary.size() >= projective;
+            bool fresh = true;
             for (uint32_t o : d.ternary)
                 if (o == c || o == neg(c))
                     fresh = false;

@@ -41,6 +41,7 @@ void usage()
         "  --tabu-length L    itérations pendant lesquelles un mouvement inverse est interdit (défaut 3)\n"
         "  --restart-after N  repart de mots aléatoires après N itérations sans progrès (défaut 20000)\n"
         "  --restart-points N ... seulement sur les espaces d'au plus N points (défaut 50000)\n"
+        "  --import DOSSIER   reprend les codes plus petits d'un autre dossier de données (vérifiés)\n"
         "  --bounds FICHIER   bornes connues (colonne upper)\n"
         "  --data DOSSIER     dossier des systèmes (défaut resources/systemes/data)\n"
         "  --origin FICHIER   table des origines (défaut resources/systemes/origine.tsv)\n"
@@ -103,7 +104,7 @@ bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t
         std::sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) { return a.q < b.q; });
         bool found = false;
         for (size_t i = 0; i < splits.size() && !found; ++i) {
-            for (int attempt = 0; attempt < 2 && !found; ++attempt) {
+            for (int attempt = 0; attempt < 3 && !found; ++attempt) {
                 const double el = std::chrono::duration<double>(Clock::now() - t0).count();
                 if (el > seconds)
                     return improved;
@@ -112,7 +113,7 @@ bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t
                 const uint64_t mult = cosetSize(d);
                 TabuOptions o;
                 o.seed = dseed;
-                o.seconds = std::min(seconds - el, std::max(0.3, seconds / 16));
+                o.seconds = std::min(seconds - el, std::max(0.2, seconds / 24));
                 o.restartAfter = 20000;
                 const std::vector<uint32_t> S = searchSyndromes(d, r, (best - 1) / mult, o);
                 if (S.empty())
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
     store.dataDir = root + "/resources/systemes/data";
     store.originFile = root + "/resources/systemes/origine.tsv";
     std::string boundsFile;
+    std::vector<std::string> imports;
     bool all = false, improve = false, verbose = false, matrix = false;
     double seconds = 10;
     int tabuLength = 3;
@@ -198,6 +200,8 @@ int main(int argc, char** argv)
             restartPoints = std::strtoull(value().c_str(), nullptr, 10);
         else if (a == "--bounds")
             boundsFile = value();
+        else if (a == "--import")
+            imports.push_back(value());
         else if (a == "--data")
             store.dataDir = value();
         else if (a == "--origin")
@@ -242,6 +246,25 @@ int main(int argc, char** argv)
         store.loadBounds(boundsFile);
     Library lib;
     store.loadData(lib, verbose);
+    for (const std::string& dir : imports) {
+        // Results of a run made on a copy (a parallel search): every file is
+        // verified by loadData before it can replace anything.
+        Store other;
+        other.dataDir = dir + "/data";
+        other.originFile = dir + "/origine.tsv";
+        other.loadOrigins();
+        Library found;
+        other.loadData(found, false);
+        for (int T = 0; T <= kMatches; ++T)
+            for (int D = 0; T + D <= kMatches; ++D)
+                for (int r = 1; r <= kMaxRadius; ++r)
+                    if (T + D > 0 && r < T + D && !found.entry(T, D, r).code.empty()) {
+                        const size_t was = lib.entry(T, D, r).code.size();
+                        if (lib.offer(T, D, r, found.entry(T, D, r).code, found.entry(T, D, r).method))
+                            std::printf("importé %s : %zu -> %zu\n", keyOf(T, D, kMatches - r).c_str(), was,
+                                        lib.entry(T, D, r).code.size());
+                    }
+    }
     lib.addAlgebraic();
     // Small spaces that nothing covers yet get a greedy start.
     for (int n = 1; n <= kMatches; ++n)
@@ -254,6 +277,13 @@ int main(int argc, char** argv)
                               "greedy");
             }
     std::printf("combinaisons : %d améliorations\n", lib.combine(verbose));
+    for (int pass = 0; pass < 3; ++pass) {
+        const int ads = lib.extendByRepetition(verbose);
+        std::printf("sommes amalgamées : %d améliorations\n", ads);
+        if (ads == 0)
+            break;
+        std::printf("combinaisons : %d améliorations\n", lib.combine(verbose));
+    }
 
     if (matrix) {
         std::set<std::string> done;
