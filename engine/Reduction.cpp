@@ -308,6 +308,19 @@ private:
 
 } // namespace
 
+std::vector<std::uint16_t> couvertures(const std::array<std::uint8_t, NbMatchs>& masques, const TBits& marques,
+                                       int garantie)
+{
+    if (garantie < 10 || garantie > NbMatchs)
+        throw std::invalid_argument("Garantie " + std::to_string(garantie) + " impossible : elle doit aller de 10 à 13");
+    const EspaceBase e(masques);
+    if (e.nbBase == 0 || marques.size() != e.nbBase)
+        throw std::invalid_argument("Les bulletins de base ne correspondent pas au pronostic");
+    std::vector<std::uint16_t> comptes;
+    ComptesBoules(e, NbMatchs - garantie).calculer(marques, comptes);
+    return comptes;
+}
+
 bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
              int nbRetenus, int garantie, TIntegerList& jeu, Progression& p)
 {

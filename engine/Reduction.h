@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace zintara {
 
@@ -48,6 +49,12 @@ struct EspaceBase {
 // match the masks.
 bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerList& base, TBits& retenus,
              int nbRetenus, int garantie, TIntegerList& jeu, Progression& p);
+
+// For every base index, the number of indices marked in `marques` within
+// 13 - garantie changed matches of it (itself included): the cover each
+// candidate starts the reduction with. garantie 10..13.
+std::vector<std::uint16_t> couvertures(const std::array<std::uint8_t, NbMatchs>& masques, const TBits& marques,
+                                       int garantie);
 
 // The same choices reached two ways: Exacte keeps every index's cover up to
 // date (one ball walk per kept ticket), Paresseuse checks upper bounds and

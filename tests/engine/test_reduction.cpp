@@ -194,6 +194,43 @@ TEST(Reduction, EightTriplesAtEveryGuaranteeAgreeWithTheReferenceAndHoldTheGuara
     }
 }
 
+TEST(Reduction, CoversOfALargeSpaceMatchTheBallWalk)
+{
+    // Large enough for the counting to work block by block.
+    const auto p = pronostic({"1N2", "1N2", "12", "1N2", "1N2", "1N2", "1N2", "N2", "1N2", "1N2", "1N2", "1N2", "1N2"});
+    auto r = preparer(p);
+    ASSERT_EQ(r.base.Count(), 708588);
+    std::mt19937 alea(5);
+    for (int i = 0; i < r.retenus.size(); ++i)
+        r.retenus.put(i, alea() % 10 < 3);
+    for (int g : {10, 11, 12, 13}) {
+        const auto comptes = couvertures(r.masques, r.retenus, g);
+        const reference::ReductionLitterale litterale(r.masques, r.base.Count(), g);
+        TIntegerList liste;
+        for (int k = 0; k < 3000; ++k) {
+            const std::int32_t x = k < 10 ? r.base.Count() - 1 - k : std::int32_t(alea() % unsigned(r.base.Count()));
+            litterale.couverture(x, r.retenus, liste);
+            ASSERT_EQ(comptes[std::size_t(x)], liste.Count()) << "index " << x << ", guarantee " << g;
+        }
+    }
+}
+
+TEST(Reduction, BothWaysAgreeOnALargeSpace)
+{
+    const auto p = pronostic({0, 1, 3, 4, 6, 7, 8, 10, 11, 12}, "1N2"); // 59049 base tickets
+    auto c = conditionsDeDepart();
+    c[13] = 8; // at most eight breaks
+    const auto r = preparer(p, c);
+    for (int g : {10, 11, 12}) {
+        const auto exacte = reduireRapide(r, g, MethodeReduction::Exacte);
+        EXPECT_EQ(reduireRapide(r, g, MethodeReduction::Paresseuse), exacte) << "guarantee " << g;
+        TIntegerList jeu;
+        for (auto i : exacte)
+            jeu.Add(r.base[i]);
+        EXPECT_TRUE(verifierGarantie(jeu, p, c, g).tient) << "guarantee " << g;
+    }
+}
+
 TEST(Reduction, ProgressAndCancel)
 {
     const auto r = preparer(pronostic({0, 2, 4, 6, 8, 10}, "1N2")); // 729 kept, step 8
