@@ -278,7 +278,6 @@ public:
             return -1;
         return m_debut = chercher(0, m_niveau);
     }
-    std::uint16_t niveau() const { return m_niveau; }
 
 private:
     std::int32_t chercher(std::size_t debut, std::uint16_t v) const

@@ -39,7 +39,15 @@ TEST(Pipeline, StepLinesOfAReduction)
 
 TEST(Pipeline, ThirteenTriplesAnnouncedInPlainDigits)
 {
-    EXPECT_EQ(texteEtapeGeneration(1594323), "Génération des 1594323 bulletins de base");
+    DemandeConditions d;
+    d.pronostics.fill(csLogique);
+    TIntegerList jeu;
+    ProgressionEnregistree suivi(0); // cancelled before the first ticket
+    EXPECT_EQ(executerConditions(d, jeu, suivi), FinCalcul::Annule);
+    ASSERT_EQ(suivi.etapes.size(), 1u);
+    EXPECT_EQ(suivi.etapes[0].texte, "Génération des 1594323 bulletins de base");
+    EXPECT_EQ(suivi.maximums, std::vector<int>{1594323});
+    EXPECT_EQ(jeu.Count(), 0);
 }
 
 TEST(Pipeline, GuaranteeThirteenCopiesKeptTicketsInBaseOrder)
