@@ -163,7 +163,10 @@ public:
         }
         m.ruptures = a.ruptures + b.ruptures + (a.dernierO != b.premierO);
         m.totalSignes = a.total + b.total;
-        const unsigned difference = unsigned(code & 0xFFF) ^ m_miroir[droite];
+        // A field with both bits set reads as "2" (01), as everywhere else.
+        unsigned debut = unsigned(code & 0xFFF);
+        debut &= ~(debut & 0xAAAu & (debut << 1));
+        const unsigned difference = debut ^ m_miroir[droite];
         m.symetries = 6 - std::popcount((difference | (difference >> 1)) & 0x555u);
         return m;
     }

@@ -271,6 +271,28 @@ TEST(Filtre, MarksAndCountsKeptTickets)
     }
 }
 
+TEST(Filtre, AnyCodeFiltersAsItMeasures)
+{
+    // Lists read from files may hold codes that are no base ticket of the
+    // forecast, with both bits of a match set or high bits set.
+    std::mt19937 alea(3);
+    const auto p = toutTriplesMelange();
+    TIntegerList codes;
+    for (int i = 0; i < 20000; ++i)
+        codes.Add(std::int32_t(alea()));
+    ProgressionMuette muette;
+    TBits retenus;
+    for (int essai = 0; essai < 30; ++essai) {
+        auto c = conditionsDeDepart();
+        const int k = essai % 24;
+        const auto& l = limitesConditions[std::size_t(k)];
+        c[std::size_t(k)] = std::uint8_t(l.min + int(alea() % unsigned(l.max - l.min + 1)));
+        filtrer(codes, p, c, retenus, muette);
+        for (int i = 0; i < codes.Count(); ++i)
+            ASSERT_EQ(retenus[i], passeConditions(mesurer(codes[i], p), c)) << codes[i];
+    }
+}
+
 TEST(Filtre, CancelAfterATicketKeepsItsMark)
 {
     TIntegerList base;
