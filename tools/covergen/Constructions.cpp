@@ -318,14 +318,23 @@ bool designFor(int T, int D, int m, int h, BlockDesign& out)
         if (rankGF2(trial) > rankGF2(d.doubles))
             d.doubles.push_back(v);
     }
-    if (int(d.doubles.size()) > D || rankGF2(d.doubles) < m)
-        return false;
     const int singles = T - 4 * h;
     size_t i = 0;
-    for (int j = 0; j < singles; ++j)
-        d.singles.push_back(i < rest.size() ? rest[i++] : 0);
-    while (int(d.doubles.size()) < D)
-        d.doubles.push_back(i < rest.size() ? rest[i++] : 1);
+    if (int(d.doubles.size()) > D || rankGF2(d.doubles) < m) {
+        // No spanning doubles: the classes of the total are then of unequal
+        // sizes and the caller keeps the smallest one.
+        d.doubles.clear();
+        rest = missing;
+        for (int j = 0; j < D; ++j)
+            d.doubles.push_back(i < rest.size() ? rest[i++] : uint32_t(1) << (j % m));
+        for (int j = 0; j < singles; ++j)
+            d.singles.push_back(i < rest.size() ? rest[i++] : uint32_t(1) << (j % m));
+    } else {
+        for (int j = 0; j < singles; ++j)
+            d.singles.push_back(i < rest.size() ? rest[i++] : 0);
+        while (int(d.doubles.size()) < D)
+            d.doubles.push_back(i < rest.size() ? rest[i++] : 1);
+    }
     if (i < rest.size())
         return false;
     out = d;
@@ -344,6 +353,8 @@ Code blockCode(int T, int D, const BlockDesign& d)
         }
     Code code;
     uint8_t x[kMatches];
+    std::vector<uint8_t> total(s.size);
+    std::vector<uint64_t> count(uint32_t(1) << d.m, 0);
     for (uint32_t p = 0; p < s.size; ++p) {
         s.digits(p, x);
         uint32_t sum = 0;
@@ -359,9 +370,17 @@ Code blockCode(int T, int D, const BlockDesign& d)
         for (int k = 0; k < D; ++k)
             if (x[T + k])
                 sum ^= d.doubles[k];
-        if (sum == 0)
-            code.push_back(p);
+        total[p] = static_cast<uint8_t>(sum);
+        ++count[sum];
     }
+    // Every class of the total is a code of radius 1: keep the smallest.
+    uint32_t best = 0;
+    for (uint32_t a = 1; a < count.size(); ++a)
+        if (count[a] < count[best])
+            best = a;
+    for (uint32_t p = 0; p < s.size; ++p)
+        if (total[p] == best)
+            code.push_back(p);
     return code;
 }
 
@@ -449,18 +468,22 @@ Code splitAndPlace13(std::string* how)
 
 Code syndromeBlocks(int T, int D, std::string* how)
 {
-    for (int m = std::min(D, 7); m >= 1; --m)
+    Code best;
+    for (int m = 1; m <= 6; ++m)
         for (int h = 0; 4 * h <= T; ++h) {
             BlockDesign d;
             if (!designFor(T, D, m, h, d))
                 continue;
+            Code c = blockCode(T, D, d);
+            if (!best.empty() && c.size() >= best.size())
+                continue;
+            best = std::move(c);
             if (how) {
                 *how = "syndrome blocks in GF(2)^" + std::to_string(m) + ", " + std::to_string(h) +
                        " Hamming [4,2] block(s), " + std::to_string(T - 4 * h) + " lone triple(s), doubles";
             }
-            return blockCode(T, D, d);
         }
-    return {};
+    return best;
 }
 
 } // namespace covergen

@@ -112,7 +112,9 @@ void Library::addAlgebraic()
             offer(13, 0, 3, std::move(c), how);
     }
     for (int T = 0; T <= kMatches; ++T)
-        for (int D = 1; T + D <= kMatches; ++D) {
+        for (int D = 0; T + D <= kMatches; ++D) {
+            if (T + D < 2)
+                continue;
             std::string how;
             Code c = syndromeBlocks(T, D, &how);
             if (!c.empty() && uncoveredCount(Space(T, D), c, 1) == 0)
