@@ -2,13 +2,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTextStream>
 
 #include <cstdio>
 
 #include "Dossiers.h"
+#include "PageGains.h"
+#include "PageReduire.h"
 #include "TfrmInfos.h"
 #include "TfrmMain.h"
+#include "TfrmProgress.h"
 
 namespace zintara {
 
@@ -52,6 +59,48 @@ void remplirDemonstration(TfrmMain& main)
     main.Recompter();
 }
 
+// A conditions run on the demonstration forecast; returns the progress
+// window as it looked during the reduction step.
+QPixmap reduireDemonstration(TfrmMain& main)
+{
+    if (main.DossierTemp().isEmpty())
+        return {}; // the run would stop on an error box, which nobody closes here
+    if (auto* r2 = main.findChild<QRadioButton*>(QStringLiteral("RadioButton2")))
+        r2->setChecked(true);
+    main.SpinConditions()[2]->setValue(1); // at least one "N"
+    main.SpinConditions()[24]->setValue(11);
+    QPixmap vue;
+    TfrmProgress::setCrochet([&vue](TfrmProgress& f, int) {
+        // The reduction step, about half way.
+        const auto* ligne3 = f.findChild<QLabel*>(QStringLiteral("lblEtape3"));
+        const auto* barre = f.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        if (ligne3 && barre && !ligne3->text().isEmpty()
+            && (vue.isNull() || barre->value() <= barre->maximum() / 2))
+            vue = f.grab();
+    });
+    if (auto* page = main.findChild<PageReduire*>())
+        page->pgReduireBtnGoButtonClick();
+    TfrmProgress::setCrochet({});
+    return vue;
+}
+
+// The winnings of the demonstration tickets: the results are the first
+// ticket's signs, two matches off.
+void calculerDemonstration(TfrmMain& main)
+{
+    const TIntegerList& jeu = main.BulletinsJeu();
+    auto* page = main.findChild<PageGains*>();
+    if (!page || jeu.Count() == 0)
+        return;
+    for (int m = 0; m < NbMatchs; ++m) {
+        int code = signeDe(jeu[0], m);
+        if (m == 3 || m == 8)
+            code = (code + 1) % 3;
+        main.BoutonsResultats()[std::size_t(4 * m + code)]->setChecked(true);
+    }
+    page->pgGainsBtnGoButtonClick();
+}
+
 } // namespace
 
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
@@ -61,6 +110,8 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
     const QDir d(dossier);
     TfrmMain& main = session.principale();
     remplirDemonstration(main);
+    const QPixmap progression = reduireDemonstration(main);
+    calculerDemonstration(main);
     const int pageAvant = main.pageCourante();
     const char* noms[5] = {"pronostics", "conditions", "reduire", "gains", "apropos"};
     auto sauver = [&](QWidget* w, const QString& nom) -> QString {
@@ -80,6 +131,11 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
     QString e = sauver(&session.infos(), QStringLiteral("6-informations"));
     if (e.isEmpty())
         e = sauver(&session.infos2(), QStringLiteral("7-rappel"));
+    if (e.isEmpty() && !progression.isNull()) {
+        const QString chemin = d.filePath(QStringLiteral("8-progression.png"));
+        if (!progression.save(chemin, "PNG"))
+            e = QStringLiteral("Impossible d'écrire la capture « %1 ».").arg(chemin);
+    }
     return e;
 }
 

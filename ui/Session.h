@@ -29,8 +29,10 @@ private:
     std::unique_ptr<TfrmInfos2> m_infos2;
 };
 
-// Fills in a demonstration forecast, then renders every page of the main
-// window and both info windows into PNG files in `dossier`. Returns the French message of a failure, or "".
+// Fills in a demonstration forecast, reduces it (the progress window is
+// rendered during the run) and checks the tickets against demonstration
+// results, then renders every page of the main window and both info windows
+// into PNG files in `dossier`. Returns the French message of a failure, or "".
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier);
 
 // The whole program: options, windows, message loop. Returns the exit code.

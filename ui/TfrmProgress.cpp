@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -150,7 +151,14 @@ void TfrmProgress::etape(int ligne, EtatEtape etat, const std::string& texte)
         img->setPixmap(m_icones[1]);
         break;
     }
-    lbl->setText(QString::fromStdString(texte));
+    const QString t = QString::fromStdString(texte);
+    // The line has a fixed width; a font wider than the one the window was
+    // drawn for gets smaller until the whole text shows.
+    QFont f = lbl->font();
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(t) > lbl->width())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    lbl->setFont(f);
+    lbl->setText(t);
     // A step that starts without a progress point is seen at once.
     if (etat == EtatEtape::EnCours)
         m_barre->setValue(0);
