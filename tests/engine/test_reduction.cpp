@@ -96,6 +96,7 @@ TEST(Reduction, KnownResults)
     } cas[] = {
         {"2 doubles on 11-12", pronostic({11, 12}, "1N"), 12, {0, 1}},
         {"1 triple", pronostic({4}, "1N2"), 12, {0}},
+        {"13 simples", pronostic({0}, "N"), 11, {0}},
         {"3 doubles on 10-12", pronostic({10, 11, 12}, "N2"), 12, {0, 7}},
         {"4 doubles on 9-12", pronostic({9, 10, 11, 12}, "12"), 12, {0, 7, 8, 15}},
         {"3 triples on 10-12", pronostic({10, 11, 12}, "1N2"), 12, {0, 13, 26, 1, 2, 12}},
