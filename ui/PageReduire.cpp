@@ -16,7 +16,6 @@
 #include "TfrmMain.h"
 #include "TfrmProgress.h"
 #include "TzuButton.h"
-#include "systemes/Systemes.h"
 
 namespace zintara {
 
@@ -182,15 +181,8 @@ void PageReduire::pgReduireBtnGoButtonClick()
     const TIntegerList avant = jeu;
     jeu.Clear();
 
-    DemandeCalcul d;
     const auto* r2 = m_main.findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
-    d.ModeCalcul = r2 && r2->isChecked() ? 1 : 2;
-    d.pronostics = m_main.pronostics();
-    for (int k = 0; k < NbConditions; ++k)
-        d.conditions[std::size_t(k)] = std::uint8_t(m_main.SpinConditions()[k]->value());
-    d.garantie = m_main.SpinConditions()[24]->value();
-    d.archive = (m_main.DossierProgramme() + QLatin1String(NomArchiveSystemes)).toStdString();
-    d.dossierTemp = dossierTemp.toStdString();
+    const DemandeCalcul d = TfrmProgress::demandeDe(m_main, r2 && r2->isChecked() ? 1 : 2);
 
     int resultat;
     QString erreur;

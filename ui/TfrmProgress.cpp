@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QProgressBar>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <exception>
@@ -13,6 +14,7 @@
 #include "Controles.h"
 #include "Pipeline.h"
 #include "TImage.h"
+#include "TfrmMain.h"
 #include "TzuButton.h"
 #include "systemes/Systemes.h"
 
@@ -97,6 +99,20 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
 }
 
 TfrmProgress::~TfrmProgress() = default;
+
+DemandeCalcul TfrmProgress::demandeDe(TfrmMain& main, int ModeCalcul)
+{
+    DemandeCalcul d;
+    d.ModeCalcul = ModeCalcul;
+    // The same forecast the info window summarises.
+    d.pronostics = main.pronostics();
+    for (int k = 0; k < NbConditions; ++k)
+        d.conditions[std::size_t(k)] = std::uint8_t(main.SpinConditions()[k]->value());
+    d.garantie = main.SpinConditions()[24]->value();
+    d.archive = (main.DossierProgramme() + QLatin1String(NomArchiveSystemes)).toStdString();
+    d.dossierTemp = main.DossierTemp().toStdString();
+    return d;
+}
 
 void TfrmProgress::setCrochet(Crochet c) { crochet() = std::move(c); }
 

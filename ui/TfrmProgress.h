@@ -28,6 +28,7 @@ class QTimer;
 namespace zintara {
 
 class TImage;
+class TfrmMain;
 
 // Everything one run needs.
 struct DemandeCalcul {
@@ -42,6 +43,12 @@ struct DemandeCalcul {
 class TfrmProgress : public QDialog {
     Q_OBJECT
 public:
+    // What a run of mode `ModeCalcul` needs, as the main window holds it now:
+    // the classes of the outcome toggles, Cond_00 to Cond_23, the guarantee
+    // Cond_24, the archive beside the program and the private temporary
+    // folder.
+    static DemandeCalcul demandeDe(TfrmMain& main, int ModeCalcul);
+
     // The final tickets are appended to `jeu`, which the caller has emptied.
     TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntegerList& jeu);
     ~TfrmProgress() override;

@@ -282,8 +282,10 @@ void TestPageReduire::calculs()
 
     bool copiePendant = false;
     int points = 0;
+    QString ligne1;
     TfrmProgress::setCrochet([&](TfrmProgress& f, int) {
         copiePendant = QFileInfo::exists(copieJeu(m));
+        ligne1 = texte(&f, "lblEtape1");
         if (++points == 1 && annuler)
             cliquer(boutonCadre(&f, "fraBtnAnnuler1"));
     });
@@ -297,6 +299,9 @@ void TestPageReduire::calculs()
     QVERIFY(!QFileInfo::exists(copieJeu(m)));
     if (!panne)
         QCOMPARE(copiePendant, avant > 0);
+    // The run works on the forecast the info window summarises.
+    if (mode == 1 && !panne)
+        QCOMPARE(ligne1, u"Génération des "_s + texte(&e.infos(), "lblNbBulletins") + u" bulletins de base"_s);
     const int n = m.BulletinsJeu().Count();
     QCOMPARE(texte(&m, "lblNbBulletinsJeu"), QString::number(n));
     QCOMPARE(texte(&m, "lblTo"), QString::number(qMin(n, 6)));
