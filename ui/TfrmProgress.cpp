@@ -191,8 +191,10 @@ void TfrmProgress::reject()
 {
     // Escape, or any other way of dismissing the window, cancels the run.
     m_annulation = true;
-    if (!m_enCours)
+    if (!m_enCours) {
+        m_timer->stop(); // dismissed before the start: nothing runs
         done(int(FinCalcul::Annule));
+    }
 }
 
 void TfrmProgress::closeEvent(QCloseEvent* e)

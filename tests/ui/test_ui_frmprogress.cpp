@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QProgressBar>
+#include <QTimer>
 
 #include "OutilsUi.h"
 #include "Pipeline.h"
@@ -150,6 +151,7 @@ private Q_SLOTS:
     void runs();
     void annulations_data();
     void annulations();
+    void echapAvantLeDepart();
     void treizeTriplesEnChiffres();
     void erreurs_data();
     void erreurs();
@@ -273,6 +275,18 @@ void TestFrmProgress::annulations()
         QVERIFY(x.visibleApresFermeture);
     // What a cancelled run appended is partial: never more than a full run.
     QVERIFY(x.jeu.Count() <= attendu(d).Count());
+}
+
+void TestFrmProgress::echapAvantLeDepart()
+{
+    TIntegerList jeu;
+    TfrmProgress f(nullptr, demande(1, pronostics108(), 12), jeu);
+    QTimer::singleShot(0, &f, [&f] { QTest::keyClick(&f, Qt::Key_Escape); });
+    QCOMPARE(f.exec(), 2);
+    // The start timer must not run the pipeline behind the closed window.
+    QTest::qWait(250);
+    QCOMPARE(jeu.Count(), 0);
+    QCOMPARE(ligne(f, 1), QString());
 }
 
 void TestFrmProgress::treizeTriplesEnChiffres()
