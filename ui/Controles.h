@@ -10,6 +10,8 @@ class QSpinBox;
 
 namespace zintara {
 
+class TzuButton;
+
 inline const QColor couleurPage(0, 52, 112);
 inline const QColor couleurFocus(0, 91, 191);
 
@@ -20,6 +22,17 @@ QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
 // value a reset gives back).
 QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,
                              int max, int valeur);
+
+// A command button frame placed on a page; returns its inner button, which the
+// page wires (click handler, enabled state).
+template <class Cadre>
+TzuButton* creerCadre(QWidget* parent, const char* nom, int x, int y, const QString& bulle)
+{
+    auto* c = new Cadre(parent, QLatin1String(nom));
+    c->move(x, y);
+    c->Button()->setToolTip(bulle);
+    return c->Button();
+}
 
 // A control's Tag: the number the window files it by (0 = not filed).
 inline int tagDe(const QObject* o) { return o->property("Tag").toInt(); }

@@ -23,14 +23,6 @@ namespace {
 const QString filtreRes = QStringLiteral("Fichiers de résultats (*.res)");
 constexpr std::array<int, 4> rapportsDeDepart{10, 100, 2000, 50000};
 
-template <class Cadre>
-TzuButton* cadre(QWidget* parent, const char* nom, int x, int y, const QString& bulle)
-{
-    auto* c = new Cadre(parent, QLatin1String(nom));
-    c->move(x, y);
-    c->Button()->setToolTip(bulle);
-    return c->Button();
-}
 
 } // namespace
 
@@ -62,10 +54,10 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
 
     const char* signes[4] = {"1", "N", "2", "G"};
     TzuButton* remplir[4] = {
-        cadre<TfraBtn1>(this, "pgGainsBtn1", 45, 15, {}),
-        cadre<TfraBtnN>(this, "pgGainsBtnN", 90, 15, {}),
-        cadre<TfraBtn2>(this, "pgGainsBtn2", 135, 15, {}),
-        cadre<TfraBtnG>(this, "pgGainsBtnG", 180, 15, {}),
+        creerCadre<TfraBtn1>(this, "pgGainsBtn1", 45, 15, {}),
+        creerCadre<TfraBtnN>(this, "pgGainsBtnN", 90, 15, {}),
+        creerCadre<TfraBtn2>(this, "pgGainsBtn2", 135, 15, {}),
+        creerCadre<TfraBtnG>(this, "pgGainsBtnG", 180, 15, {}),
     };
     for (int c = 0; c < 4; ++c) {
         TzuButton* b = remplir[c];
@@ -91,16 +83,16 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     m_lblGains = creerLabel(this, QStringLiteral("lblGains"), QRect(280, 368, 113, 13), Qt::AlignHCenter,
                             true, QStringLiteral("0"));
 
-    m_btnNouveau = cadre<TfraBtnNouveau>(this, "pgGainsBtnNouveau", 249, 4,
+    m_btnNouveau = creerCadre<TfraBtnNouveau>(this, "pgGainsBtnNouveau", 249, 4,
                                          QStringLiteral("Réinitialiser les résultats"));
     connect(m_btnNouveau, &TzuButton::clicked, this, &PageGains::pgGainsBtnNouveauButtonClick);
-    connect(cadre<TfraBtnOuvrir>(this, "pgGainsBtnOuvrir", 319, 4,
+    connect(creerCadre<TfraBtnOuvrir>(this, "pgGainsBtnOuvrir", 319, 4,
                                  QStringLiteral("Ouvrir un fichier de résultats")),
             &TzuButton::clicked, this, &PageGains::pgGainsBtnOuvrirButtonClick);
-    connect(cadre<TfraBtnEnregistrer>(this, "pgGainsBtnEnregistrer", 389, 4,
+    connect(creerCadre<TfraBtnEnregistrer>(this, "pgGainsBtnEnregistrer", 389, 4,
                                       QStringLiteral("Enregistrer les résultats")),
             &TzuButton::clicked, this, &PageGains::pgGainsBtnEnregistrerButtonClick);
-    TzuButton* go = cadre<TfraBtnGo>(this, "pgGainsBtnGo", 384, 199, QStringLiteral("Calculer les gains"));
+    TzuButton* go = creerCadre<TfraBtnGo>(this, "pgGainsBtnGo", 384, 199, QStringLiteral("Calculer les gains"));
     go->setEnabled(false);
     connect(go, &TzuButton::clicked, this, &PageGains::pgGainsBtnGoButtonClick);
     // Everything is at its start value: nothing to reset yet.

@@ -20,14 +20,6 @@ namespace zintara {
 namespace {
 const QString filtrePro = QStringLiteral("Fichiers de pronostics (*.pro)");
 
-template <class Cadre>
-TzuButton* cadre(QWidget* parent, const char* nom, int x, int y, const QString& bulle)
-{
-    auto* c = new Cadre(parent, QLatin1String(nom));
-    c->move(x, y);
-    c->Button()->setToolTip(bulle);
-    return c->Button();
-}
 } // namespace
 
 PagePronostics::PagePronostics(TfrmMain& main, QWidget* parent)
@@ -80,9 +72,9 @@ PagePronostics::PagePronostics(TfrmMain& main, QWidget* parent)
 
     const char* colonnes[3] = {"1", "N", "2"};
     TzuButton* inverser[3] = {
-        cadre<TfraBtn1>(this, "pgPronosticsBtn1", 49, 15, {}),
-        cadre<TfraBtnN>(this, "pgPronosticsBtnN", 90, 15, {}),
-        cadre<TfraBtn2>(this, "pgPronosticsBtn2", 131, 15, {}),
+        creerCadre<TfraBtn1>(this, "pgPronosticsBtn1", 49, 15, {}),
+        creerCadre<TfraBtnN>(this, "pgPronosticsBtnN", 90, 15, {}),
+        creerCadre<TfraBtn2>(this, "pgPronosticsBtn2", 131, 15, {}),
     };
     for (int c = 0; c < 3; ++c) {
         inverser[c]->setTag(c);
@@ -92,15 +84,15 @@ PagePronostics::PagePronostics(TfrmMain& main, QWidget* parent)
         connect(bouton, &TzuButton::clicked, this, [this, bouton] { inverserColonne(bouton->tag()); });
     }
     // The teams dialog is attached later; the button is there already.
-    cadre<TfraBtnEditer>(this, "pgPronosticsBtnEditer", 179, 4,
+    creerCadre<TfraBtnEditer>(this, "pgPronosticsBtnEditer", 179, 4,
                          QStringLiteral("Editer / Télécharger la grille de Lotofoot"));
-    connect(cadre<TfraBtnNouveau>(this, "pgPronosticsBtnNouveau", 249, 4,
+    connect(creerCadre<TfraBtnNouveau>(this, "pgPronosticsBtnNouveau", 249, 4,
                                   QStringLiteral("Réinitialiser les pronostics")),
             &TzuButton::clicked, this, &PagePronostics::effacer);
-    connect(cadre<TfraBtnOuvrir>(this, "pgPronosticsBtnOuvrir", 319, 4,
+    connect(creerCadre<TfraBtnOuvrir>(this, "pgPronosticsBtnOuvrir", 319, 4,
                                  QStringLiteral("Ouvrir un fichier de pronostics")),
             &TzuButton::clicked, this, &PagePronostics::ouvrir);
-    connect(cadre<TfraBtnEnregistrer>(this, "pgPronosticsBtnEnregistrer", 389, 4,
+    connect(creerCadre<TfraBtnEnregistrer>(this, "pgPronosticsBtnEnregistrer", 389, 4,
                                       QStringLiteral("Enregistrer les pronostics")),
             &TzuButton::clicked, this, &PagePronostics::enregistrer);
 }

@@ -26,14 +26,6 @@ const QString filtreGrilles = QStringLiteral(
 const QStringList extensionsGrilles{QStringLiteral(".jeu"), QStringLiteral(".txt"),
                                     QStringLiteral(".csv")};
 
-template <class Cadre>
-TzuButton* cadre(QWidget* parent, const char* nom, int x, int y, const QString& bulle)
-{
-    auto* c = new Cadre(parent, QLatin1String(nom));
-    c->move(x, y);
-    c->Button()->setToolTip(bulle);
-    return c->Button();
-}
 
 } // namespace
 
@@ -47,18 +39,18 @@ PageReduire::PageReduire(TfrmMain& main, QWidget* parent)
     // Guarantee 10 to 12; the conditions mode allows 13.
     creerSpinCondition(this, QStringLiteral("Cond_24"), QRect(124, 20, 45, 22), 10, 12, 12);
 
-    TzuButton* go = cadre<TfraBtnGo>(this, "pgReduireBtnGo", 189, 13,
+    TzuButton* go = creerCadre<TfraBtnGo>(this, "pgReduireBtnGo", 189, 13,
                                      QStringLiteral("Lancer les calculs !"));
     go->setEnabled(false);
     connect(go, &TzuButton::clicked, this, &PageReduire::pgReduireBtnGoButtonClick);
 
-    m_btnImprimer = cadre<TfraBtnImprimer>(this, "pgReduireBtnImprimer", 249, 4,
+    m_btnImprimer = creerCadre<TfraBtnImprimer>(this, "pgReduireBtnImprimer", 249, 4,
                                            QStringLiteral("Imprimer les bulletins"));
     m_btnImprimer->setEnabled(false);
-    connect(cadre<TfraBtnOuvrir>(this, "pgReduireBtnOuvrir", 319, 4,
+    connect(creerCadre<TfraBtnOuvrir>(this, "pgReduireBtnOuvrir", 319, 4,
                                  QStringLiteral("Ouvrir un fichier de grilles")),
             &TzuButton::clicked, this, &PageReduire::pgReduireBtnOuvrirButtonClick);
-    m_btnEnregistrer = cadre<TfraBtnEnregistrer>(this, "pgReduireBtnEnregistrer", 389, 4,
+    m_btnEnregistrer = creerCadre<TfraBtnEnregistrer>(this, "pgReduireBtnEnregistrer", 389, 4,
                                                  QStringLiteral("Enregistrer les grilles"));
     m_btnEnregistrer->setEnabled(false);
     connect(m_btnEnregistrer, &TzuButton::clicked, this,

@@ -12,7 +12,7 @@ QByteArray texteCatalogue();
 
 // ":/systemes/bornes.tsv": tab-separated, a header line then one row per key
 // with the columns key, T, D, guarantee, radius, lower, upper, upper_kind,
-// sphere_lb, quoted_in_spec.
+// sphere_lb, quoted.
 QByteArray texteBornes();
 
 } // namespace zintara

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BoutonsCadres.h"
+#include "Pronostics.h"
 #include "Dialogues.h"
 #include "Session.h"
 #include "TfrmInfos.h"
@@ -19,6 +20,21 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace zintara::test {
+
+// 3 triples, 2 doubles, 8 simples: 108 base tickets.
+inline TPronostics pronostics108()
+{
+    TPronostics p{};
+    for (int m = 0; m < 13; ++m) {
+        p[3 * m] = csLogique;
+        if (m < 5)
+            p[3 * m + 1] = csPossible;
+        if (m < 3)
+            p[3 * m + 2] = csSurprise;
+    }
+    return p;
+}
+
 
 // A program run whose settings live in a temporary folder.
 struct Essai {

@@ -22,20 +22,6 @@ using namespace zintara::test;
 
 namespace {
 
-// 3 triples, 2 doubles, 8 simples: 108 base tickets.
-TPronostics pronostics108()
-{
-    TPronostics p{};
-    for (int m = 0; m < 13; ++m) {
-        p[3 * m] = csLogique;
-        if (m < 5)
-            p[3 * m + 1] = csPossible;
-        if (m < 3)
-            p[3 * m + 2] = csSurprise;
-    }
-    return p;
-}
-
 void saisir(TfrmMain& m, const TPronostics& p)
 {
     for (int i = 0; i < 39; ++i)
