@@ -1,5 +1,6 @@
 #include "PageAPropos.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -63,10 +64,20 @@ void PageAPropos::lblURLClick()
     Dialogues::ouvrirUrl(QUrl(lireTexte(m_main.IniReglages(), reglages::URL)));
 }
 
+QString PageAPropos::fichierAide() const
+{
+    // A compiled help file placed beside the program wins; otherwise the
+    // guide shipped with the program, which any browser shows.
+    const QString chm = m_main.DossierProgramme() + QStringLiteral("Zintara.chm");
+    if (QFileInfo::exists(chm))
+        return chm;
+    return m_main.DossierProgramme() + QStringLiteral("Zintara.html");
+}
+
 void PageAPropos::zuButton1Click()
 {
     // A missing help file or viewer is the desktop's to report, not ours.
-    Dialogues::ouvrirUrl(QUrl::fromLocalFile(m_main.DossierProgramme() + QStringLiteral("Zintara.chm")));
+    Dialogues::ouvrirUrl(QUrl::fromLocalFile(fichierAide()));
 }
 
 } // namespace zintara

@@ -16,6 +16,9 @@ public:
     void lblEmailClick();
     void lblURLClick();
     void zuButton1Click();
+    // The help file handed to the desktop: "Zintara.chm" when one stands
+    // beside the program, else the shipped guide "Zintara.html".
+    QString fichierAide() const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,6 +1,7 @@
 // The main window: start-up, page switching with the info windows, the About
 // page links, the control tables, and the settings written at the end.
 
+#include <QFileInfo>
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
@@ -218,12 +219,17 @@ void TestFrmMain::tablesDeControlesEtAide()
     for (int k = 0; k < 25; ++k)
         QCOMPARE(m.SpinConditions()[k]->objectName(),
                  QStringLiteral("Cond_%1").arg(k, 2, 10, QLatin1Char('0')));
-    // The help button hands the help file beside the program to the desktop.
+    // The help button hands the guide shipped beside the program to the
+    // desktop, or a compiled help file when one stands there.
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
+    QVERIFY(QFileInfo::exists(m.DossierProgramme() + QStringLiteral("Zintara.html")));
+    const QString chm = m.DossierProgramme() + QStringLiteral("Zintara.chm");
+    const QString attendu = QFileInfo::exists(chm)
+                                ? chm
+                                : m.DossierProgramme() + QStringLiteral("Zintara.html");
     cliquer(controle<TzuButton>(&m, "zuButton1"));
-    QCOMPARE(QUrl(derniereTrace().texte),
-             QUrl::fromLocalFile(m.DossierProgramme() + QStringLiteral("Zintara.chm")));
+    QCOMPARE(QUrl(derniereTrace().texte), QUrl::fromLocalFile(attendu));
 }
 
 void TestFrmMain::fermeture()
