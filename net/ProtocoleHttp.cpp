@@ -1,0 +1,263 @@
+#include "ProtocoleHttp.h"
+
+#include <QUrl>
+
+#include "formats/Windows1252.h"
+
+namespace zintara::http {
+
+namespace {
+
+// User names, passwords and paths are the settings file's text, sent as the
+// code page bytes they were stored with.
+QByteArray octets(const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    const std::string w = versWindows1252(std::string_view(utf8.constData(), size_t(utf8.size())));
+    return QByteArray(w.data(), qsizetype(w.size()));
+}
+
+QString depuisOctets(const QByteArray& b)
+{
+    const std::string u = depuisWindows1252(std::string_view(b.constData(), size_t(b.size())));
+    return QString::fromUtf8(u.data(), qsizetype(u.size()));
+}
+
+bool lirePort(const QString& texte, std::uint16_t& port)
+{
+    bool ok = false;
+    const uint n = texte.trimmed().toUInt(&ok);
+    if (!ok || n < 1 || n > 65535)
+        return false;
+    port = std::uint16_t(n);
+    return true;
+}
+
+void dire(QString* erreur, const QString& message)
+{
+    if (erreur)
+        *erreur = message;
+}
+
+// A host as it is written inside an address or a Host line.
+QByteArray hotePourAdresse(const QString& hote)
+{
+    QByteArray h = QUrl::toAce(hote);
+    if (h.isEmpty())
+        h = hote.toLatin1();
+    return hote.contains(QLatin1Char(':')) ? '[' + h + ']' : h;
+}
+
+QByteArray base64(const QString& utilisateur, const QString& motDePasse)
+{
+    return (octets(utilisateur) + ':' + octets(motDePasse)).toBase64();
+}
+
+} // namespace
+
+std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur)
+{
+    Adresse a;
+    QString reste = texte.trimmed();
+    const qsizetype sep = reste.indexOf(QLatin1String("://"));
+    if (sep >= 0) {
+        a.schema = reste.left(sep).toLower();
+        reste = reste.mid(sep + 3);
+        if (a.schema != QLatin1String("http") && a.schema != QLatin1String("https")) {
+            dire(erreur, QStringLiteral("Le protocole « %1 » n'est pas pris en charge.").arg(a.schema));
+            return std::nullopt;
+        }
+    }
+    if (a.https())
+        a.port = 443;
+
+    QString autorite = reste;
+    const qsizetype barre = reste.indexOf(QLatin1Char('/'));
+    if (barre >= 0) {
+        autorite = reste.left(barre);
+        a.chemin = reste.mid(barre);
+    }
+    // A fragment belongs to the reader of the page, never to the request.
+    const qsizetype diese = a.chemin.indexOf(QLatin1Char('#'));
+    if (diese >= 0)
+        a.chemin.truncate(diese);
+    if (a.chemin.isEmpty())
+        a.chemin = QStringLiteral("/");
+
+    // The last "@" ends the user information, so a password may hold one.
+    const qsizetype arobase = autorite.lastIndexOf(QLatin1Char('@'));
+    if (arobase >= 0) {
+        const QString info = autorite.left(arobase);
+        autorite = autorite.mid(arobase + 1);
+        a.aUtilisateur = true;
+        const qsizetype deuxPoints = info.indexOf(QLatin1Char(':'));
+        a.utilisateur = deuxPoints >= 0 ? info.left(deuxPoints) : info;
+        a.motDePasse = deuxPoints >= 0 ? info.mid(deuxPoints + 1) : QString();
+    }
+
+    QString port;
+    bool portEcrit = false;
+    if (autorite.startsWith(QLatin1Char('['))) {
+        const qsizetype fin = autorite.indexOf(QLatin1Char(']'));
+        if (fin < 0) {
+            dire(erreur, QStringLiteral("L'adresse « %1 » est mal formée.").arg(autorite));
+            return std::nullopt;
+        }
+        a.hote = autorite.mid(1, fin - 1);
+        const QString apres = autorite.mid(fin + 1);
+        if (apres.startsWith(QLatin1Char(':'))) {
+            port = apres.mid(1);
+            portEcrit = true;
+        } else if (!apres.isEmpty()) {
+            dire(erreur, QStringLiteral("L'adresse « %1 » est mal formée.").arg(autorite));
+            return std::nullopt;
+        }
+    } else {
+        const qsizetype deuxPoints = autorite.lastIndexOf(QLatin1Char(':'));
+        a.hote = deuxPoints >= 0 ? autorite.left(deuxPoints) : autorite;
+        if (deuxPoints >= 0) {
+            port = autorite.mid(deuxPoints + 1);
+            portEcrit = true;
+        }
+    }
+    if (a.hote.isEmpty()) {
+        dire(erreur, QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(texte.trimmed()));
+        return std::nullopt;
+    }
+    // "host:" names no port: the scheme's own applies.
+    if (portEcrit && !port.isEmpty()) {
+        if (!lirePort(port, a.port)) {
+            dire(erreur, QStringLiteral("Le port « %1 » de l'adresse n'est pas valide.").arg(port));
+            return std::nullopt;
+        }
+        a.portExplicite = true;
+    }
+    return a;
+}
+
+QString adresseAffichable(const Adresse& a)
+{
+    QString s = a.schema + QLatin1String("://") + QString::fromLatin1(hotePourAdresse(a.hote));
+    if (a.portExplicite)
+        s += QLatin1Char(':') + QString::number(a.port);
+    return s + a.chemin;
+}
+
+std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p, QString* erreur)
+{
+    if (!p.actif())
+        return Destination{a.hote, a.port, a.https()};
+    QString pourquoi;
+    const auto proxy = analyserAdresse(p.proxy, &pourquoi);
+    if (!proxy) {
+        dire(erreur, QStringLiteral("Le proxy « %1 » n'est pas valide : %2")
+                         .arg(p.proxy.trimmed(), pourquoi));
+        return std::nullopt;
+    }
+    Destination d{proxy->hote, proxy->port, false};
+    if (!proxy->portExplicite && !lirePort(p.port, d.port)) {
+        dire(erreur, QStringLiteral("Le port du proxy « %1 » n'est pas valide.").arg(p.port));
+        return std::nullopt;
+    }
+    return d;
+}
+
+QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p)
+{
+    QByteArray cible = octets(a.chemin);
+    if (p.actif()) {
+        QByteArray absolue = a.schema.toLatin1() + "://" + hotePourAdresse(a.hote);
+        if (a.portExplicite)
+            absolue += ':' + QByteArray::number(a.port);
+        cible = absolue + cible;
+    }
+    QByteArray r;
+    r += "GET " + cible + " HTTP/1.0\r\n";
+    r += "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n";
+    r += "User-Agent: Mozilla/3.0 (compatible)\r\n";
+    r += "Host: " + hotePourAdresse(a.hote) + "\r\n";
+    if (a.aUtilisateur && !a.utilisateur.isEmpty())
+        r += "Authorization: Basic " + base64(a.utilisateur, a.motDePasse) + "\r\n";
+    if (p.actif() && !p.utilisateur.isEmpty())
+        r += "Proxy-Authorization: Basic " + base64(p.utilisateur, p.motDePasse) + "\r\n";
+    r += "\r\n";
+    return r;
+}
+
+qsizetype finEnTete(const QByteArray& recu)
+{
+    qsizetype debut = 0;
+    for (;;) {
+        const qsizetype fin = recu.indexOf('\n', debut);
+        if (fin < 0)
+            return -1;
+        const qsizetype longueur = fin - debut;
+        if (debut > 0 && (longueur == 0 || (longueur == 1 && recu.at(debut) == '\r')))
+            return fin + 1;
+        debut = fin + 1;
+    }
+}
+
+EnTeteReponse analyserEnTete(const QByteArray& enTete)
+{
+    EnTeteReponse r;
+    QList<QByteArray> lignes = enTete.split('\n');
+    for (QByteArray& l : lignes)
+        if (l.endsWith('\r'))
+            l.chop(1);
+    if (lignes.isEmpty())
+        return r;
+
+    const QByteArray& premiere = lignes.constFirst();
+    if (premiere.startsWith("HTTP/1.0") || premiere.startsWith("HTTP/1.1")) {
+        const QByteArray code = premiere.mid(8).trimmed().left(3);
+        if (code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            })) {
+            r.statut = code.toInt();
+            r.statutLu = true;
+        }
+    }
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+        const QByteArray& l = lignes.at(i);
+        const qsizetype deuxPoints = l.indexOf(':');
+        if (deuxPoints <= 0)
+            continue;
+        const QByteArray nom = l.left(deuxPoints).trimmed().toLower();
+        const QByteArray valeur = l.mid(deuxPoints + 1).trimmed();
+        if (nom == "location" && !r.location)
+            r.location = valeur;
+        else if (nom == "content-length" && !r.longueur) {
+            bool ok = false;
+            const qint64 n = valeur.toLongLong(&ok);
+            if (ok && n >= 0)
+                r.longueur = n;
+        }
+    }
+    return r;
+}
+
+std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArray& location,
+                                        QString* erreur)
+{
+    const QString loc = depuisOctets(location.trimmed());
+    if (loc.isEmpty()) {
+        dire(erreur, QStringLiteral("Le serveur a renvoyé vers une adresse vide."));
+        return std::nullopt;
+    }
+    if (loc.startsWith(QLatin1String("//")))
+        return analyserAdresse(courante.schema + QLatin1Char(':') + loc, erreur);
+    if (loc.startsWith(QLatin1Char('/'))) {
+        Adresse a = courante;
+        a.chemin = loc;
+        return a;
+    }
+    if (loc.contains(QLatin1String("://")))
+        return analyserAdresse(loc, erreur);
+    // A bare relative reference ("b.txt"): next to the current document.
+    Adresse a = courante;
+    a.chemin = courante.chemin.left(courante.chemin.lastIndexOf(QLatin1Char('/')) + 1) + loc;
+    return a;
+}
+
+} // namespace zintara::http

@@ -1,0 +1,91 @@
+#pragma once
+// The pure pieces of the HTTP/1.0 client: no socket, no event loop, so that
+// every byte the program puts on the wire and every rule it applies to an
+// answer can be checked on canned data.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace zintara::http {
+
+// An address split the way the client uses it. "user:pass@" is optional, so
+// is the port (80, or 443 for "https") and the path ("/").
+struct Adresse {
+    QString schema = QStringLiteral("http"); // always lower case
+    bool aUtilisateur = false;              // an "@" ended a user information
+    QString utilisateur;
+    QString motDePasse;
+    QString hote; // without brackets for an IPv6 literal
+    std::uint16_t port = 80;
+    bool portExplicite = false; // the address names its port
+    QString chemin = QStringLiteral("/");
+
+    bool https() const { return schema == QLatin1String("https"); }
+};
+
+// Splits `texte`: scheme (default "http"), user information, host, port,
+// path. Empty when there is no host or the port is not a number from 1 to
+// 65535; `erreur` then says why, in French.
+std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur = nullptr);
+
+// The address without its user information, for messages: a password never
+// reaches the screen.
+QString adresseAffichable(const Adresse& a);
+
+// Proxy settings as the settings file holds them. An empty `proxy` means a
+// direct connection; it may be a host, host:port or a full address, and
+// `port` is used when it names none.
+struct ReglagesProxy {
+    QString proxy;
+    QString port = QStringLiteral("80");
+    QString utilisateur; // empty: no proxy authentication
+    QString motDePasse;
+
+    bool actif() const { return !proxy.trimmed().isEmpty(); }
+};
+
+// Where the socket goes: the address's host or the proxy.
+struct Destination {
+    QString hote;
+    std::uint16_t port = 80;
+    bool chiffre = false; // TLS to the destination itself
+};
+
+// Empty when the proxy setting cannot be read (bad host or port); `erreur`
+// then says why.
+std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p,
+                                       QString* erreur = nullptr);
+
+// The whole request: request line, Accept, User-Agent, Host, then
+// Authorization when the address carries a user, Proxy-Authorization when a
+// proxy with a user name is set; every line ends with CR LF and an empty line
+// ends the request. Through a proxy the request target is the absolute
+// address (the port only when the address names one).
+QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p);
+
+// What the client needs of a response head.
+struct EnTeteReponse {
+    int statut = 0;        // the three digits of the status line
+    bool statutLu = false; // the first line is "HTTP/1.0 nnn" or "HTTP/1.1 nnn"
+    std::optional<QByteArray> location;
+    std::optional<qint64> longueur; // "content-length", when a number
+};
+
+// Size of the head including the empty line that ends it (CR LF CR LF, or a
+// bare LF LF), or -1 while it is incomplete.
+qsizetype finEnTete(const QByteArray& recu);
+
+// Reads a head (status line and header lines). Header names compare without
+// letter case; the first "location" and "content-length" are kept.
+EnTeteReponse analyserEnTete(const QByteArray& enTete);
+
+// The address a "location" sends to: a value starting with "/" is a path on
+// the same host (same scheme, port and user); a value with "://" is a full
+// address; anything else is resolved against the current path's folder.
+std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArray& location,
+                                        QString* erreur = nullptr);
+
+} // namespace zintara::http

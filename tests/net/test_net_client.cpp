@@ -1,0 +1,238 @@
+// The client against a local server that records the request bytes and gives
+// canned answers.
+
+#include <QBuffer>
+#include <QTest>
+
+#include "ClientHttp.h"
+#include "ServeurEssai.h"
+
+using namespace zintara::http;
+using zintara::test::Reponse;
+using zintara::test::ServeurEssai;
+
+class TestClientHttp : public QObject {
+    Q_OBJECT
+
+private:
+    struct Essai {
+        ServeurEssai serveur;
+        QBuffer document;
+        ClientHttp client;
+        Essai()
+        {
+            document.open(QIODevice::WriteOnly);
+            client.setDestination(&document);
+            client.setDelaiMaximal(5000);
+        }
+        ResultatGet get(const QByteArray& chemin)
+        {
+            client.setAdresse(QString::fromLatin1(serveur.base() + chemin));
+            return client.get();
+        }
+    };
+
+    static QByteArray requete(const QByteArray& cible, const QByteArray& hote = "127.0.0.1")
+    {
+        return "GET " + cible + " HTTP/1.0\r\n"
+               "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+               "User-Agent: Mozilla/3.0 (compatible)\r\n"
+               "Host: " + hote + "\r\n\r\n";
+    }
+
+private Q_SLOTS:
+    void reponses_data();
+    void reponses();
+    void redirectionAbsolue();
+    void tropDeRedirections();
+    void parUnProxy();
+    void connexionRefusee();
+    void delaiDepasse();
+    void secondeDemandeRefusee();
+    void ecritureImpossible();
+};
+
+void TestClientHttp::reponses_data()
+{
+    QTest::addColumn<QList<Reponse>>("reponses");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("statut");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QList<QByteArray>>("cibles"); // request target of each connection
+
+    const QByteArray corps = "Nantes\r\nLens\nMonaco";
+    QTest::addRow("200 avec corps")
+        << QList<Reponse>{Reponse::ok(corps)} << true << 200 << corps
+        << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("404") << QList<Reponse>{Reponse::texte("HTTP/1.1 404 Not Found\r\n\r\nabsent")}
+                         << false << 404 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("redirection puis 200")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /ailleurs/b.txt\r\n\r\nvu"),
+                          Reponse::ok(corps)}
+        << true << 200 << corps << QList<QByteArray>{"/lotofoot.txt", "/ailleurs/b.txt"};
+    QTest::addRow("redirection vers un 404")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 301 Moved\r\nlocation: /b.txt\r\n\r\n"),
+                          Reponse::texte("HTTP/1.0 404 Not Found\r\n\r\n")}
+        << false << 404 << QByteArray() << QList<QByteArray>{"/lotofoot.txt", "/b.txt"};
+    // An announced empty body ends the request: its location is not followed.
+    QTest::addRow("longueur nulle et location")
+        << QList<Reponse>{Reponse::texte(
+               "HTTP/1.0 302 Found\r\nContent-Length: 0\r\nLocation: /b.txt\r\n\r\n")}
+        << true << 302 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("fermeture sans reponse")
+        << QList<Reponse>{Reponse::fermer()} << true << 0 << QByteArray()
+        << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("fermeture au milieu du corps")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nNan")}
+        << true << 200 << QByteArray("Nan") << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("au-dela de la longueur annoncee")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nLensXXXX")}
+        << true << 200 << QByteArray("Lens") << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("en-tete coupe")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nServer: x")} << true << 200
+        << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("pas du HTTP") << QList<Reponse>{Reponse::texte("bonjour\r\n\r\nNantes")} << false
+                                 << 0 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+}
+
+void TestClientHttp::reponses()
+{
+    QFETCH(QList<Reponse>, reponses);
+    QFETCH(bool, ok);
+    QFETCH(int, statut);
+    QFETCH(QByteArray, document);
+    QFETCH(QList<QByteArray>, cibles);
+
+    Essai e;
+    for (const Reponse& r : reponses)
+        e.serveur.repondre(r);
+    const ResultatGet r = e.get("/lotofoot.txt");
+    QCOMPARE(r.ok, ok);
+    QCOMPARE(r.erreur.isEmpty(), ok);
+    QCOMPARE(r.statut, statut);
+    QCOMPARE(e.document.data(), document);
+    QCOMPARE(e.serveur.requetes().size(), cibles.size());
+    for (qsizetype i = 0; i < cibles.size(); ++i)
+        QCOMPARE(e.serveur.requetes().at(i), requete(cibles.at(i)));
+    QVERIFY(!e.client.occupe());
+}
+
+void TestClientHttp::redirectionAbsolue()
+{
+    Essai e;
+    ServeurEssai autre;
+    autre.repondre(Reponse::ok("Lille"));
+    e.serveur.repondre(
+        Reponse::texte("HTTP/1.1 302 Found\r\nLocation: " + autre.base() + "/c.txt\r\n\r\n"));
+    const ResultatGet r = e.get("/lotofoot.txt");
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    QCOMPARE(e.document.data(), QByteArray("Lille"));
+    QCOMPARE(autre.requetes(), QList<QByteArray>{requete("/c.txt")});
+}
+
+void TestClientHttp::tropDeRedirections()
+{
+    Essai e;
+    e.serveur.toujours(Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /encore\r\n\r\n"));
+    const ResultatGet r = e.get("/lotofoot.txt");
+    QVERIFY(!r.ok);
+    QVERIFY(!r.erreur.isEmpty());
+    QCOMPARE(e.serveur.requetes().size(), 6); // the request and 5 redirections
+}
+
+void TestClientHttp::parUnProxy()
+{
+    // Proxy written without a port: ProxyPort applies. The proxy is asked for
+    // the absolute address and given its credentials; the password never
+    // shows in a message.
+    Essai e;
+    e.serveur.repondre(Reponse::ok("Brest"));
+    e.client.setProxy({QStringLiteral("127.0.0.1"), QString::number(e.serveur.port()),
+                       QStringLiteral("jean"), QStringLiteral("secret")});
+    e.client.setAdresse(QStringLiteral("http://zintara.example.org/lotofoot.txt"));
+    const ResultatGet r = e.client.get();
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    QCOMPARE(e.document.data(), QByteArray("Brest"));
+    const QByteArray attendue =
+        "GET http://zintara.example.org/lotofoot.txt HTTP/1.0\r\n"
+        "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+        "User-Agent: Mozilla/3.0 (compatible)\r\n"
+        "Host: zintara.example.org\r\n"
+        "Proxy-Authorization: Basic amVhbjpzZWNyZXQ=\r\n\r\n";
+    QCOMPARE(e.serveur.requetes(), QList<QByteArray>{attendue});
+
+    // An unreachable proxy fails like an unreachable server.
+    QTcpServer ferme;
+    QVERIFY(ferme.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = ferme.serverPort();
+    ferme.close();
+    e.client.setProxy({QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("80"),
+                       QStringLiteral("jean"), QStringLiteral("secret")});
+    const ResultatGet echec = e.client.get();
+    QVERIFY(!echec.ok);
+    QVERIFY(!echec.erreur.contains(QStringLiteral("secret")));
+}
+
+void TestClientHttp::connexionRefusee()
+{
+    QTcpServer ferme;
+    QVERIFY(ferme.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = ferme.serverPort();
+    ferme.close();
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    ClientHttp client;
+    client.setDestination(&document);
+    client.setAdresse(QStringLiteral("http://ana:secret@127.0.0.1:%1/lotofoot.txt").arg(port));
+    const ResultatGet r = client.get();
+    QVERIFY(!r.ok);
+    QVERIFY2(r.erreur.contains(QString::number(port)), qPrintable(r.erreur));
+    QVERIFY(!r.erreur.contains(QStringLiteral("secret")));
+    QVERIFY(document.data().isEmpty());
+}
+
+void TestClientHttp::delaiDepasse()
+{
+    Essai e;
+    e.client.setDelaiMaximal(300);
+    e.serveur.repondre(Reponse::silence());
+    const ResultatGet r = e.get("/lotofoot.txt");
+    QVERIFY(!r.ok);
+    QVERIFY(!r.erreur.isEmpty());
+}
+
+void TestClientHttp::secondeDemandeRefusee()
+{
+    // A second request asked while the first waits (here from a timer that
+    // fires during the wait) is refused; the first one ends normally.
+    Essai e;
+    e.serveur.repondre(Reponse::texte("HTTP/1.0 200 OK\r\n\r\nReims", 300));
+    ResultatGet seconde;
+    bool demandee = false;
+    QTimer::singleShot(50, &e.client, [&] {
+        demandee = true;
+        seconde = e.client.get();
+    });
+    const ResultatGet r = e.get("/lotofoot.txt");
+    QVERIFY(demandee);
+    QVERIFY(!seconde.ok);
+    QVERIFY(!seconde.erreur.isEmpty());
+    QVERIFY2(r.ok, qPrintable(r.erreur));
+    QCOMPARE(e.document.data(), QByteArray("Reims"));
+    QCOMPARE(e.serveur.requetes().size(), 1);
+}
+
+void TestClientHttp::ecritureImpossible()
+{
+    Essai e;
+    e.serveur.repondre(Reponse::ok("Metz"));
+    QBuffer lectureSeule;
+    lectureSeule.open(QIODevice::ReadOnly);
+    e.client.setDestination(&lectureSeule);
+    QVERIFY(!e.get("/lotofoot.txt").ok);
+    e.client.setDestination(nullptr);
+    QVERIFY(!e.get("/lotofoot.txt").ok);
+}
+
+QTEST_GUILESS_MAIN(TestClientHttp)
+#include "test_net_client.moc"
