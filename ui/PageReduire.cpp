@@ -14,6 +14,7 @@
 #include "FichierUtilisateur.h"
 #include "TImage.h"
 #include "TfrmMain.h"
+#include "TfrmPrint.h"
 #include "TfrmProgress.h"
 #include "TzuButton.h"
 
@@ -47,6 +48,7 @@ PageReduire::PageReduire(TfrmMain& main, QWidget* parent)
     m_btnImprimer = creerCadre<TfraBtnImprimer>(this, "pgReduireBtnImprimer", 249, 4,
                                            QStringLiteral("Imprimer les bulletins"));
     m_btnImprimer->setEnabled(false);
+    connect(m_btnImprimer, &TzuButton::clicked, this, &PageReduire::pgReduireBtnImprimerButtonClick);
     connect(creerCadre<TfraBtnOuvrir>(this, "pgReduireBtnOuvrir", 319, 4,
                                  QStringLiteral("Ouvrir un fichier de grilles")),
             &TzuButton::clicked, this, &PageReduire::pgReduireBtnOuvrirButtonClick);
@@ -231,5 +233,7 @@ void PageReduire::pgReduireBtnEnregistrerButtonClick()
         Dialogues::erreur(this, messageErreur(e, chemin, false));
     }
 }
+
+void PageReduire::pgReduireBtnImprimerButtonClick() { imprimerBulletinsJeu(m_main); }
 
 } // namespace zintara

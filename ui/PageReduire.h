@@ -28,6 +28,7 @@ public:
     void pgReduireBtnGoButtonClick();
     void pgReduireBtnOuvrirButtonClick();
     void pgReduireBtnEnregistrerButtonClick();
+    void pgReduireBtnImprimerButtonClick();
 
     // Name of the copy of the previous list kept in the temporary folder
     // while a run goes on.

@@ -1,0 +1,93 @@
+#pragma once
+// Printing the final tickets onto the pre-printed bulletins: six tickets side
+// by side on each bulletin, one bulletin per page, a cross "X" in the box of
+// each match's outcome and, on request, the team names and the numbers of the
+// tickets the bulletin holds.
+//
+// The layout works in tenths of a millimetre from the top-left corner of the
+// sheet and is turned into device pixels only at the end, so it runs the same
+// on a printer, into a PDF or into a recording surface in the tests.
+
+#include <QString>
+
+#include <array>
+
+#include "Pronostics.h"
+#include "TIntegerList.h"
+
+class QPainter;
+class QPrinter;
+
+namespace zintara {
+
+// What to print, as the print dialog left it.
+struct ChoixImpression {
+    int premier = 0;  // list index of the first ticket printed
+    int dernier = -1; // list index of the last one, inclusive
+    bool noms = false;
+    bool numeros = false;
+    // The 26 team names: match i has 2i (home) and 2i + 1 (away). Cut to
+    // their first 16 characters when printed.
+    std::array<QString, 2 * NbMatchs> equipes{};
+    // The user's offsets, in tenths of a millimetre (right and down).
+    int decalX = 0;
+    int decalY = 0;
+};
+
+// What the layout needs of the device: its resolution in pixels per inch and
+// the unprintable margin at the left and at the top, in device pixels (the
+// origin of the drawing surface is the corner of the printable area).
+struct MesuresImprimante {
+    int resolutionX = 600;
+    int resolutionY = 600;
+    int margeX = 0;
+    int margeY = 0;
+};
+
+// Where the layout draws. Positions are device pixels of the top-left corner
+// of the text.
+class SurfaceImpression {
+public:
+    virtual ~SurfaceImpression() = default;
+    virtual void ecrire(int x, int y, const QString& texte) = 0;
+    // Starts the next sheet; false when the device refuses it.
+    virtual bool nouvellePage() = 0;
+};
+
+// Pixel of a sheet coordinate given in tenths of a millimetre: the device
+// pixel nearest to (dixiemes / 10 mm − margin) at `resolution` pixels per inch,
+// ties to even. The sum is computed exactly (as a fraction of 254), so a
+// position never drifts by a pixel because of floating-point rounding.
+int dixiemesVersPixels(int dixiemes, int resolution, int margePixels);
+
+// A team name as printed: its first 16 characters, never a broken one.
+QString nomImprime(const QString& nom);
+
+// Lays out tickets choix.premier..choix.dernier of `jeu` (kept within the
+// list) onto `surface`: a new sheet after every sixth ticket, except after
+// the last. Returns false when the surface refused a new sheet; what was
+// drawn before stays drawn.
+bool imprimerBulletins(const TIntegerList& jeu, const ChoixImpression& choix,
+                       const MesuresImprimante& mesures, SurfaceImpression& surface);
+
+// The resolution and printable-area corner of a configured printer (or PDF
+// printer).
+MesuresImprimante mesuresDe(const QPrinter& imprimante);
+
+// Prints onto `imprimante` as one document, in its default font made bold.
+// Returns an empty string on success, otherwise a French message naming the
+// printer and the fault.
+QString imprimerSur(QPrinter& imprimante, const TIntegerList& jeu, const ChoixImpression& choix);
+
+// The printing of the program: the system's default printer, or the PDF file
+// chosen through the test seam. Same result as imprimerSur(); a missing
+// default printer is an error.
+QString imprimerJeu(const TIntegerList& jeu, const ChoixImpression& choix);
+
+// ---- test seam ----
+// A non-empty path sends every later imprimerJeu() into that PDF file
+// (600 pixels per inch, no unprintable margin) instead of a print queue; an
+// empty path restores the printer.
+void imprimerVersPdf(const QString& chemin);
+
+} // namespace zintara

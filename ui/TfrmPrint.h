@@ -1,0 +1,65 @@
+#pragma once
+// The print dialog: which tickets to print (all, or a range of the list),
+// whether to print the team names and the ticket numbers, and the user's
+// printer offsets. Borderless, drawn from its artwork, centred on its owner.
+// It ends with 1 (print) or 2 (cancel, Escape, or closed any other way); only
+// OK writes the four print settings.
+
+#include <QDialog>
+
+#include "Impression.h"
+
+class QCheckBox;
+class QRadioButton;
+class QSpinBox;
+
+namespace zintara {
+
+class TfrmMain;
+class TzuIniFiles;
+
+class TfrmPrint : public QDialog {
+    Q_OBJECT
+public:
+    // `nbBulletins`: the length of the ticket list, at least 1.
+    TfrmPrint(QWidget* owner, TzuIniFiles& reglages, int nbBulletins);
+
+    // The choices read back after OK: the range as list indices, kept within
+    // the list, the two options and the offsets. Team names are the caller's.
+    ChoixImpression choix() const;
+
+    void RadioButton1Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void fraBtnOK1ButtonClick();
+    void fraBtnAnnuler1ButtonClick();
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void FormCreate();
+
+    TzuIniFiles& m_reglages;
+    int m_n;
+    QRadioButton* m_radio1 = nullptr;
+    QRadioButton* m_radio2 = nullptr;
+    QSpinBox* m_spin1 = nullptr;
+    QSpinBox* m_spin2 = nullptr;
+    QSpinBox* m_spin3 = nullptr;
+    QSpinBox* m_spin4 = nullptr;
+    QCheckBox* m_check1 = nullptr;
+    QCheckBox* m_check2 = nullptr;
+};
+
+// The print button's operation: the dialog, then the printing of the chosen
+// tickets of the main window's list. Nothing is printed and no setting
+// changes unless the dialog ends with OK; a printing error is shown in the
+// program's error box.
+void imprimerBulletinsJeu(TfrmMain& main);
+
+} // namespace zintara
