@@ -12,6 +12,7 @@
 #include "FormatsPages.h"
 #include "TImage.h"
 #include "TRKZButton.h"
+#include "TfrmEquipes.h"
 #include "TfrmMain.h"
 #include "TzuButton.h"
 
@@ -83,9 +84,9 @@ PagePronostics::PagePronostics(TfrmMain& main, QWidget* parent)
         TzuButton* bouton = inverser[c];
         connect(bouton, &TzuButton::clicked, this, [this, bouton] { inverserColonne(bouton->tag()); });
     }
-    // The teams dialog is attached later; the button is there already.
-    creerCadre<TfraBtnEditer>(this, "pgPronosticsBtnEditer", 179, 4,
-                         QStringLiteral("Editer / Télécharger la grille de Lotofoot"));
+    connect(creerCadre<TfraBtnEditer>(this, "pgPronosticsBtnEditer", 179, 4,
+                                      QStringLiteral("Editer / Télécharger la grille de Lotofoot")),
+            &TzuButton::clicked, this, &PagePronostics::editer);
     connect(creerCadre<TfraBtnNouveau>(this, "pgPronosticsBtnNouveau", 249, 4,
                                   QStringLiteral("Réinitialiser les pronostics")),
             &TzuButton::clicked, this, &PagePronostics::effacer);
@@ -179,6 +180,15 @@ void PagePronostics::enregistrer()
     } catch (const std::exception& e) {
         Dialogues::erreur(this, messageErreur(e, chemin, false));
     }
+}
+
+void PagePronostics::editer()
+{
+    TfrmEquipes equipes(m_main);
+    if (equipes.exec() != TfrmEquipes::ResultatOK)
+        return;
+    for (int k = 0; k < 2 * NbMatchs; ++k)
+        m_main.changerEquipe(k, equipes.equipe(k));
 }
 
 } // namespace zintara

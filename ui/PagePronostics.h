@@ -20,6 +20,9 @@ public:
     void effacer();
     void ouvrir();
     void enregistrer();
+    // The teams dialog; on confirmation its names go to this page and to
+    // the reminder window.
+    void editer();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
