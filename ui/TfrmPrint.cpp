@@ -102,7 +102,8 @@ TfrmPrint::TfrmPrint(QWidget* owner, TzuIniFiles& reglages, int nbBulletins)
         w->installEventFilter(this);
 
     if (owner)
-        move(owner->geometry().center() - QPoint(width() / 2, height() / 2));
+        move(owner->x() + (owner->width() - width()) / 2,
+             owner->y() + (owner->height() - height()) / 2);
 }
 
 void TfrmPrint::FormCreate()

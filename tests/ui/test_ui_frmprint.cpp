@@ -1,0 +1,419 @@
+// The print dialog: its state from the settings, the range fields and their
+// pull rules, what OK, Cancel and Escape leave in the settings; then the
+// print button's whole operation printing into a PDF.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <functional>
+
+#include "OutilsUi.h"
+#include "PageReduire.h"
+#include "Reglages.h"
+#include "TfrmPrint.h"
+
+using namespace zintara;
+using namespace zintara::test;
+
+namespace {
+
+TzuIniFiles reglagesDe(const QByteArray& texte)
+{
+    TzuIniFiles ini;
+    ini.LoadFromBytes(texte);
+    return ini;
+}
+
+QSpinBox* spin(QWidget* f, int n)
+{
+    return f->findChild<QSpinBox*>(u"SpinEdit%1"_s.arg(n));
+}
+QRadioButton* radio(QWidget* f, int n)
+{
+    return f->findChild<QRadioButton*>(u"RadioButton%1"_s.arg(n));
+}
+QCheckBox* caseACocher(QWidget* f, int n)
+{
+    return f->findChild<QCheckBox*>(u"PrintCheckBox%1"_s.arg(n));
+}
+
+// A radio button or check box wider than its indicator ignores a click at
+// its centre.
+void cocher(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+
+// Shows `f` modally, runs `agir` on it once it is up, returns exec()'s result.
+int executer(QDialog& f, const std::function<void(QDialog&)>& agir)
+{
+    QTimer::singleShot(0, &f, [&] { agir(f); });
+    return f.exec();
+}
+
+// What the dialog wrote into the settings, as the file would hold it.
+QString cle(const TzuIniFiles& ini, const char* nom)
+{
+    return ini.ReadString(u"Reglages"_s, QLatin1String(nom), u"<absent>"_s);
+}
+
+QString outil(const char* nom) { return QStandardPaths::findExecutable(QLatin1String(nom)); }
+
+int pagesPdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(outil("pdfinfo"), {chemin});
+    p.waitForFinished(30000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
+        if (l.startsWith(u"Pages:"_s))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+QString textePdf(const QString& chemin)
+{
+    QProcess p;
+    p.start(outil("pdftotext"), {u"-layout"_s, chemin, u"-"_s});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TIntegerList liste(int n)
+{
+    TIntegerList l;
+    for (int k = 0; k < n; ++k)
+        l.Add(k);
+    return l;
+}
+
+// The print dialog of the running operation, once it is on screen.
+TfrmPrint* dialogueOuvert() { return qobject_cast<TfrmPrint*>(QApplication::activeModalWidget()); }
+
+} // namespace
+
+class TestFrmPrint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { imprimerVersPdf({}); }
+    void etatInitial_data();
+    void etatInitial();
+    void plageActivee();
+    void tiragesEntreBornes();
+    void decalagesAuxFleches();
+    void okEcritLesReglages();
+    void fermetureSansReglages_data();
+    void fermetureSansReglages();
+    void choixLus();
+    void centreSurLaFenetre();
+    void boutonImprimer();
+    void impressionAnnulee();
+    void impressionDUnePlage();
+    void erreurDImpression();
+};
+
+void TestFrmPrint::etatInitial_data()
+{
+    QTest::addColumn<QByteArray>("reglages");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("noms");
+    QTest::addColumn<bool>("numeros");
+    QTest::addColumn<int>("decalX");
+    QTest::addColumn<int>("decalY");
+    QTest::addRow("sans reglages, 7 grilles") << QByteArray() << 7 << false << false << 0 << 0;
+    QTest::addRow("reglages, 1 grille")
+        << QByteArray("[Reglages]\r\nImprimer_Noms=1\r\nImprimer_Numeros=1\r\nPrinter_XDecal=-35\r\n"
+                      "Printer_YDecal=12\r\n")
+        << 1 << true << true << -35 << 12;
+    QTest::addRow("noms seuls, decalages hors bornes")
+        << QByteArray("[Reglages]\r\nImprimer_Noms=1\r\nPrinter_XDecal=5000\r\nPrinter_YDecal=-5000\r\n")
+        << 2 << true << false << 1000 << -1000;
+}
+
+void TestFrmPrint::etatInitial()
+{
+    QFETCH(QByteArray, reglages);
+    QFETCH(int, n);
+    TzuIniFiles ini = reglagesDe(reglages);
+    TfrmPrint f(nullptr, ini, n);
+    QCOMPARE(f.size(), QSize(360, 300));
+    QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(radio(&f, 1)->isChecked());
+    QVERIFY(!radio(&f, 2)->isChecked());
+    QCOMPARE(radio(&f, 2)->isEnabled(), n > 1);
+    for (int k : {1, 2}) {
+        QVERIFY(!spin(&f, k)->isEnabled());
+        QCOMPARE(spin(&f, k)->minimum(), 1);
+        QCOMPARE(spin(&f, k)->maximum(), n);
+    }
+    QCOMPARE(spin(&f, 1)->value(), 1);
+    QCOMPARE(spin(&f, 2)->value(), n);
+    QTEST(caseACocher(&f, 1)->isChecked(), "noms");
+    QTEST(caseACocher(&f, 2)->isChecked(), "numeros");
+    QTEST(spin(&f, 3)->value(), "decalX");
+    QTEST(spin(&f, 4)->value(), "decalY");
+    QCOMPARE(f.findChild<QLabel*>(u"imgBgndPrint"_s)->geometry(), QRect(0, 0, 360, 300));
+    QVERIFY(boutonCadre(&f, "ImprimerBtnOK"));
+    QVERIFY(boutonCadre(&f, "ImprimerBtnAnnuler"));
+}
+
+void TestFrmPrint::plageActivee()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 9);
+    f.show();
+    cocher(radio(&f, 2));
+    QVERIFY(radio(&f, 2)->isChecked());
+    QVERIFY(spin(&f, 1)->isEnabled() && spin(&f, 2)->isEnabled());
+    cocher(radio(&f, 1));
+    QVERIFY(!spin(&f, 1)->isEnabled() && !spin(&f, 2)->isEnabled());
+}
+
+// First above last pulls last up; last below first pulls first down; a
+// typed value beyond the list comes back to its bound.
+void TestFrmPrint::tiragesEntreBornes()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 20);
+    f.show();
+    cocher(radio(&f, 2));
+    spin(&f, 2)->setValue(8);
+    spin(&f, 1)->setValue(12);
+    QCOMPARE(spin(&f, 2)->value(), 12);
+    spin(&f, 2)->setValue(4);
+    QCOMPARE(spin(&f, 1)->value(), 4);
+    spin(&f, 1)->setValue(3);
+    QCOMPARE(spin(&f, 2)->value(), 4);
+
+    // Typed values never leave the list: a digit that would go past the
+    // last ticket is refused, a value below the first comes back to it when
+    // the field loses the focus.
+    QSpinBox* premier = spin(&f, 1);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    premier->setFocus();
+    premier->selectAll();
+    QTest::keyClicks(premier, u"35"_s);
+    QCOMPARE(premier->text(), u"3"_s);
+    premier->selectAll();
+    QTest::keyClicks(premier, u"0"_s);
+    spin(&f, 2)->setFocus();
+    QCOMPARE(premier->value(), 1);
+    QCOMPARE(premier->text(), u"1"_s);
+}
+
+void TestFrmPrint::decalagesAuxFleches()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 3);
+    f.show();
+    QSpinBox* x = spin(&f, 3);
+    x->setFocus();
+    QTest::keyClicks(x, u"7"_s);
+    QCOMPARE(x->value(), 0);
+    QTest::keyClick(x, Qt::Key_Up);
+    QTest::keyClick(x, Qt::Key_Up);
+    QCOMPARE(x->value(), 2);
+    QSpinBox* y = spin(&f, 4);
+    y->setValue(-1000);
+    QTest::keyClick(y, Qt::Key_Down);
+    QCOMPARE(y->value(), -1000);
+}
+
+void TestFrmPrint::okEcritLesReglages()
+{
+    TzuIniFiles ini = reglagesDe("[Reglages]\r\nImprimer_Noms=1\r\nPrinter_XDecal=4\r\n");
+    TfrmPrint f(nullptr, ini, 5);
+    const int r = executer(f, [](QDialog& d) {
+        cocher(caseACocher(&d, 1));
+        cocher(caseACocher(&d, 2));
+        spin(&d, 3)->setValue(-25);
+        spin(&d, 4)->setValue(17);
+        cliquer(boutonCadre(&d, "ImprimerBtnOK"));
+    });
+    QCOMPARE(r, 1);
+    QCOMPARE(cle(ini, "Imprimer_Noms"), u"0"_s);
+    QCOMPARE(cle(ini, "Imprimer_Numeros"), u"1"_s);
+    QCOMPARE(cle(ini, "Printer_XDecal"), u"-25"_s);
+    QCOMPARE(cle(ini, "Printer_YDecal"), u"17"_s);
+}
+
+void TestFrmPrint::fermetureSansReglages_data()
+{
+    QTest::addColumn<int>("facon");
+    QTest::addRow("Annuler") << 0;
+    QTest::addRow("Echap sur le fond") << 1;
+    QTest::addRow("Echap dans un champ") << 2;
+    QTest::addRow("fermeture") << 3;
+}
+
+void TestFrmPrint::fermetureSansReglages()
+{
+    QFETCH(int, facon);
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 5);
+    const int r = executer(f, [facon](QDialog& d) {
+        cocher(caseACocher(&d, 2));
+        spin(&d, 3)->setValue(30);
+        switch (facon) {
+        case 0:
+            cliquer(boutonCadre(&d, "ImprimerBtnAnnuler"));
+            break;
+        case 1:
+            QTest::keyClick(&d, Qt::Key_Escape);
+            break;
+        case 2:
+            spin(&d, 4)->setFocus();
+            QTest::keyClick(spin(&d, 4)->findChild<QLineEdit*>(), Qt::Key_Escape);
+            break;
+        default:
+            d.close();
+        }
+    });
+    QCOMPARE(r, 2);
+    for (const char* nom : {"Imprimer_Noms", "Imprimer_Numeros", "Printer_XDecal", "Printer_YDecal"})
+        QCOMPARE(cle(ini, nom), u"<absent>"_s);
+}
+
+void TestFrmPrint::choixLus()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 10);
+    f.show();
+    spin(&f, 1)->setValue(3);
+    spin(&f, 2)->setValue(4);
+    // All tickets while the first option is chosen, whatever the fields hold.
+    ChoixImpression c = f.choix();
+    QCOMPARE(c.premier, 0);
+    QCOMPARE(c.dernier, 9);
+    cocher(radio(&f, 2));
+    cocher(caseACocher(&f, 1));
+    c = f.choix();
+    QCOMPARE(c.premier, 2);
+    QCOMPARE(c.dernier, 3);
+    QVERIFY(c.noms);
+    QVERIFY(!c.numeros);
+}
+
+void TestFrmPrint::centreSurLaFenetre()
+{
+    QWidget proprietaire;
+    proprietaire.setGeometry(100, 80, 460, 500);
+    TzuIniFiles ini;
+    TfrmPrint f(&proprietaire, ini, 2);
+    QCOMPARE(f.geometry(), QRect(150, 180, 360, 300));
+}
+
+// The reduction page's button opens the dialog; OK prints every ticket with
+// names and numbers, one bulletin per page, and stores the choices.
+void TestFrmPrint::boutonImprimer()
+{
+    if (outil("pdfinfo").isEmpty() || outil("pdftotext").isEmpty())
+        QSKIP("poppler-utils is needed to read the document back");
+    Essai e;
+    TfrmMain& m = e.main();
+    m.BulletinsJeu() = liste(7);
+    m.AfficherJeu();
+    m.changerEquipe(0, u"Olympique de Marseille"_s);
+    m.changerEquipe(25, u"Stade Rennais"_s);
+    const QString pdf = e.chemin(u"bulletins.pdf"_s);
+    imprimerVersPdf(pdf);
+    bool vu = false;
+    QTimer::singleShot(0, &m, [&] {
+        TfrmPrint* d = dialogueOuvert();
+        if (!d)
+            return;
+        vu = true;
+        cocher(caseACocher(d, 1));
+        cocher(caseACocher(d, 2));
+        cliquer(boutonCadre(d, "ImprimerBtnOK"));
+    });
+    // The button itself is enabled only with an installed printer.
+    TzuButton* bouton = boutonCadre(&m, "pgReduireBtnImprimer");
+    bouton->setEnabled(true);
+    cliquer(bouton);
+    QVERIFY(vu);
+    QVERIFY(!dialogueOuvert());
+    QCOMPARE(pagesPdf(pdf), 2);
+    const QString texte = textePdf(pdf);
+    QVERIFY(texte.contains(u"1-6"_s));
+    QVERIFY(texte.contains(u"7-7"_s));
+    QCOMPARE(texte.count(u"Olympique de Mar"_s), 2);
+    QVERIFY(!texte.contains(u"Marseille"_s));
+    QCOMPARE(texte.count(u"Stade Rennais"_s), 2);
+    QCOMPARE(texte.count(u'X'), 7 * 13);
+    QVERIFY(Dialogues::journal().isEmpty());
+    const QByteArray ini = e.terminer();
+    QVERIFY(ini.contains("Imprimer_Noms=1"));
+    QVERIFY(ini.contains("Imprimer_Numeros=1"));
+}
+
+void TestFrmPrint::impressionAnnulee()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    m.BulletinsJeu() = liste(3);
+    const QString pdf = e.chemin(u"bulletins.pdf"_s);
+    imprimerVersPdf(pdf);
+    QTimer::singleShot(0, &m, [] {
+        if (TfrmPrint* d = dialogueOuvert()) {
+            cocher(caseACocher(d, 2));
+            QTest::keyClick(d, Qt::Key_Escape);
+        }
+    });
+    m.findChild<PageReduire*>()->pgReduireBtnImprimerButtonClick();
+    QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!e.terminer().contains("Imprimer_Numeros"));
+}
+
+// Tickets 3 to 4 of 10, numbers without names, offsets read back from the
+// settings the dialog has just written.
+void TestFrmPrint::impressionDUnePlage()
+{
+    if (outil("pdfinfo").isEmpty() || outil("pdftotext").isEmpty())
+        QSKIP("poppler-utils is needed to read the document back");
+    Essai e("[Reglages]\r\nImprimer_Noms=1\r\n");
+    TfrmMain& m = e.main();
+    m.BulletinsJeu() = liste(10);
+    m.changerEquipe(0, u"Lens"_s);
+    const QString pdf = e.chemin(u"plage.pdf"_s);
+    imprimerVersPdf(pdf);
+    QTimer::singleShot(0, &m, [] {
+        if (TfrmPrint* d = dialogueOuvert()) {
+            cocher(radio(d, 2));
+            spin(d, 1)->setValue(3);
+            spin(d, 2)->setValue(4);
+            cocher(caseACocher(d, 1));
+            cocher(caseACocher(d, 2));
+            spin(d, 3)->setValue(10);
+            cliquer(boutonCadre(d, "ImprimerBtnOK"));
+        }
+    });
+    m.findChild<PageReduire*>()->pgReduireBtnImprimerButtonClick();
+    QCOMPARE(pagesPdf(pdf), 1);
+    const QString texte = textePdf(pdf);
+    QVERIFY(texte.contains(u"3-4"_s));
+    QVERIFY(!texte.contains(u"Lens"_s));
+    QCOMPARE(texte.count(u'X'), 2 * 13);
+    QVERIFY(e.terminer().contains("Printer_XDecal=10"));
+}
+
+void TestFrmPrint::erreurDImpression()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    m.BulletinsJeu() = liste(2);
+    imprimerVersPdf(e.chemin(u"absent/bulletins.pdf"_s));
+    QTimer::singleShot(0, &m, [] {
+        if (TfrmPrint* d = dialogueOuvert())
+            cliquer(boutonCadre(d, "ImprimerBtnOK"));
+    });
+    m.findChild<PageReduire*>()->pgReduireBtnImprimerButtonClick();
+    QCOMPARE(derniereTrace().genre, u"erreur"_s);
+    QVERIFY(derniereTrace().texte.contains(u"bulletins.pdf"_s));
+}
+
+QTEST_MAIN(TestFrmPrint)
+#include "test_ui_frmprint.moc"
