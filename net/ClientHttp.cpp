@@ -156,7 +156,16 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e)
             ecrireCorps(recu.mid(n));
         }
     };
+    bool envoyee = false;
     auto fermeture = [&] {
+        // Closed before the request could go (a secure connection refused
+        // during its handshake): nothing was asked, so nothing was answered.
+        if (!envoyee) {
+            terminer(QStringLiteral("La connexion avec « %1:%2 » a été fermée avant l'envoi de la demande.")
+                         .arg(dest->hote)
+                         .arg(dest->port));
+            return;
+        }
         lire();
         if (fini)
             return;
@@ -173,11 +182,15 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e)
     };
 
     auto* socket = s.get();
+    auto envoyer = [&] {
+        envoyee = true;
+        socket->write(requete);
+    };
     if (dest->chiffre)
         connect(static_cast<QSslSocket*>(socket), &QSslSocket::encrypted, &boucle,
-                [&] { socket->write(requete); });
+                [&] { envoyer(); });
     else
-        connect(socket, &QAbstractSocket::connected, &boucle, [&] { socket->write(requete); });
+        connect(socket, &QAbstractSocket::connected, &boucle, [&] { envoyer(); });
     connect(socket, &QIODevice::readyRead, &boucle, lire);
     connect(socket, &QAbstractSocket::disconnected, &boucle, fermeture);
     connect(socket, &QAbstractSocket::errorOccurred, &boucle,

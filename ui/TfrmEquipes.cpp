@@ -147,7 +147,11 @@ bool TfrmEquipes::connexionPresente()
 {
     if (connexionForcee())
         return *connexionForcee();
-    static const bool backend = QNetworkInformation::loadDefaultBackend();
+    // The system's own backend first (it may need a service that is not
+    // running), then any that can tell whether the network is reachable.
+    static const bool backend =
+        QNetworkInformation::loadDefaultBackend()
+        || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (!backend || !info || !info->supports(QNetworkInformation::Feature::Reachability))
         return true;

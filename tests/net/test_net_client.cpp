@@ -50,6 +50,7 @@ private Q_SLOTS:
     void delaiDepasse();
     void secondeDemandeRefusee();
     void ecritureImpossible();
+    void httpsSansRepliEnClair();
 };
 
 void TestClientHttp::reponses_data()
@@ -232,6 +233,30 @@ void TestClientHttp::ecritureImpossible()
     QVERIFY(!e.get("/lotofoot.txt").ok);
     e.client.setDestination(nullptr);
     QVERIFY(!e.get("/lotofoot.txt").ok);
+}
+
+// An https address never falls back to a clear exchange: a server that
+// answers in clear fails the secure connection (or, without TLS support on
+// the system, the request fails before connecting).
+void TestClientHttp::httpsSansRepliEnClair()
+{
+    QTcpServer serveur;
+    QVERIFY(serveur.listen(QHostAddress::LocalHost, 0));
+    connect(&serveur, &QTcpServer::newConnection, &serveur, [&] {
+        QTcpSocket* s = serveur.nextPendingConnection();
+        s->write("HTTP/1.0 200 OK\r\n\r\nNantes\n");
+        s->disconnectFromHost();
+    });
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    ClientHttp client;
+    client.setDestination(&document);
+    client.setDelaiMaximal(5000);
+    client.setAdresse(QStringLiteral("https://127.0.0.1:%1/lotofoot.txt").arg(serveur.serverPort()));
+    const ResultatGet r = client.get();
+    QVERIFY(!r.ok);
+    QVERIFY(!r.erreur.isEmpty());
+    QVERIFY(document.data().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestClientHttp)
