@@ -141,6 +141,8 @@ void TfrmEquipes::setEquipe(int i, const QString& nom)
     // The typing limit would cut the text: it is raised to the name first.
     e->setMaxLength(std::max<int>(LimiteSaisie, int(nom.size())));
     e->setText(nom);
+    // A name wider than its edit shows its beginning.
+    e->setCursorPosition(0);
 }
 
 bool TfrmEquipes::connexionPresente()

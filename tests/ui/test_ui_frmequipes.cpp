@@ -119,6 +119,7 @@ void TestFrmEquipes::ouverture()
 
     TfrmEquipes d(m);
     QCOMPARE(nomsDuDialogue(d), noms);
+    QCOMPARE(d.Edits()[3]->cursorPosition(), 0); // its beginning shows
     QCOMPARE(d.size(), QSize(350, 480));
     QVERIFY(d.windowFlags() & Qt::FramelessWindowHint);
     for (int n = 1; n <= 26; ++n) {
