@@ -164,6 +164,7 @@ private Q_SLOTS:
     void decalagesEtMarges();
     void pageRefusee();
     void documentPdf();
+    void margeDeLImprimante();
     void erreurDeDocument();
 };
 
@@ -408,6 +409,43 @@ void TestImpression::documentPdf()
     QVERIFY(trouve(0, u"X"_s, x, 791));
     const int x2 = px600(std::array{651, 690, 728}[std::size_t(signeDe(ticket(5), 12))] + 5 * 152);
     QVERIFY(trouve(0, u"X"_s, x2, 2209));
+}
+
+// On a printer whose drawing origin is the corner of a printable area (10 mm
+// and 15 mm in), every text still lands at the same place on the sheet.
+void TestImpression::margeDeLImprimante()
+{
+    if (outil("pdftotext").isEmpty())
+        QSKIP("poppler-utils (pdftotext) is needed to read the document back");
+    QTemporaryDir dossier;
+    const TIntegerList l = liste(2);
+    const ChoixImpression c = tout(l, true, true);
+    QList<MotPdf> mots[2];
+    for (int k = 0; k < 2; ++k) {
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(dossier.filePath(u"marge%1.pdf"_s.arg(k)));
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setFullPage(k == 0);
+        if (k == 1) {
+            QVERIFY(pdf.setPageMargins(QMarginsF(10, 15, 10, 10), QPageLayout::Millimeter));
+            // Qt keeps margins in whole points: 10 mm is 28 pt here.
+            QVERIFY(std::abs(mesuresDe(pdf).margeX - 236) <= 12);
+            QVERIFY(std::abs(mesuresDe(pdf).margeY - 354) <= 12);
+        } else {
+            QCOMPARE(mesuresDe(pdf).margeX, 0);
+        }
+        QCOMPARE(imprimerSur(pdf, l, c), QString());
+        mots[k] = motsPdf(pdf.outputFileName());
+    }
+    QCOMPARE(mots[1].size(), mots[0].size());
+    QVERIFY(mots[0].size() > 2 * 13 + 26);
+    for (qsizetype k = 0; k < mots[0].size(); ++k) {
+        QCOMPARE(mots[1][k].texte, mots[0][k].texte);
+        QVERIFY(std::abs(mots[1][k].x - mots[0][k].x) <= 1);
+        QVERIFY(std::abs(mots[1][k].y - mots[0][k].y) <= 1);
+    }
 }
 
 // A document that cannot start gives a message naming where it went.

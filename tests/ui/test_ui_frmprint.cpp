@@ -108,6 +108,7 @@ private Q_SLOTS:
     void fermetureSansReglages();
     void choixLus();
     void centreSurLaFenetre();
+    void deplacementParLeFond();
     void boutonImprimer();
     void impressionAnnulee();
     void impressionDUnePlage();
@@ -304,6 +305,21 @@ void TestFrmPrint::centreSurLaFenetre()
     TzuIniFiles ini;
     TfrmPrint f(&proprietaire, ini, 2);
     QCOMPARE(f.geometry(), QRect(150, 180, 360, 300));
+}
+
+void TestFrmPrint::deplacementParLeFond()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 2);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QPoint depart = f.pos();
+    auto* fond = f.findChild<QLabel*>(u"imgBgndPrint"_s);
+    QTest::mouseMove(fond, QPoint(5, 5));
+    QTest::mousePress(fond, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(fond, QPoint(45, 25));
+    QTest::mouseRelease(fond, Qt::LeftButton, {}, QPoint(45, 25));
+    QTRY_COMPARE(f.pos(), depart + QPoint(40, 20));
 }
 
 // The reduction page's button opens the dialog; OK prints every ticket with
