@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -166,6 +167,7 @@ private Q_SLOTS:
     void documentPdf();
     void margeDeLImprimante();
     void erreurDeDocument();
+    void sansImprimanteParDefaut();
 };
 
 void TestImpression::conversionExacte_data()
@@ -458,6 +460,16 @@ void TestImpression::erreurDeDocument()
     imprimerVersPdf({});
     QVERIFY2(erreur.contains(u"bulletins.pdf"_s), qPrintable(erreur));
     QVERIFY(!QFile::exists(chemin));
+}
+
+void TestImpression::sansImprimanteParDefaut()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer, which the test must not use");
+    imprimerVersPdf({});
+    QCOMPARE(imprimerJeu(liste(1), tout(liste(1))),
+             u"Aucune imprimante par défaut n'est installée : les bulletins ne peuvent pas être "
+             "imprimés."_s);
 }
 
 QTEST_MAIN(TestImpression)
