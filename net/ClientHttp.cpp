@@ -24,8 +24,7 @@ ClientHttp::~ClientHttp() = default;
 
 namespace {
 
-QString messageSocket(const QAbstractSocket& s, const Destination& d)
-{
+QString messageSocket(const QAbstractSocket& s, const Destination& d) {
     const QString ou = QStringLiteral("%1:%2").arg(d.hote).arg(d.port);
     switch (s.error()) {
     case QAbstractSocket::HostNotFoundError:
@@ -42,8 +41,7 @@ QString messageSocket(const QAbstractSocket& s, const Destination& d)
 
 } // namespace
 
-ResultatGet ClientHttp::get()
-{
+ResultatGet ClientHttp::get() {
     if (m_occupe)
         return {false, 0, QStringLiteral("Un téléchargement est déjà en cours.")};
     if (!m_destination || !m_destination->isWritable())
@@ -84,8 +82,7 @@ ResultatGet ClientHttp::get()
     }
 }
 
-ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e)
-{
+ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e) {
     QString erreur;
     const auto dest = destination(a, m_proxy, &erreur);
     if (!dest)
@@ -161,7 +158,8 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e)
         // Closed before the request could go (a secure connection refused
         // during its handshake): nothing was asked, so nothing was answered.
         if (!envoyee) {
-            terminer(QStringLiteral("La connexion avec « %1:%2 » a été fermée avant l'envoi de la demande.")
+            terminer(QStringLiteral(
+                         "La connexion avec « %1:%2 » a été fermée avant l'envoi de la demande.")
                          .arg(dest->hote)
                          .arg(dest->port));
             return;
@@ -174,7 +172,8 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e)
             e.enTete = analyserEnTete(recu);
             e.enTeteLu = true;
             if (!e.enTete.statutLu) {
-                terminer(QStringLiteral("Le serveur « %1 » n'a pas répondu en HTTP.").arg(dest->hote));
+                terminer(
+                    QStringLiteral("Le serveur « %1 » n'a pas répondu en HTTP.").arg(dest->hote));
                 return;
             }
         }

@@ -18,19 +18,17 @@
 
 #include "ProtocoleHttp.h"
 
-
-
 namespace zintara::http {
 
 struct ResultatGet {
     bool ok = false;
-    int statut = 0;  // of the final response; 0 when none was read
-    QString erreur;  // French, for a failed request; never shows a password
+    int statut = 0; // of the final response; 0 when none was read
+    QString erreur; // French, for a failed request; never shows a password
 };
 
 class ClientHttp : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ClientHttp(QObject* parent = nullptr);
     ~ClientHttp() override;
 
@@ -53,7 +51,7 @@ public:
     // the middle of the body leaves the part received as the document.
     ResultatGet get();
 
-private:
+  private:
     struct Echange;
     ResultatGet echanger(const Adresse& a, qint64 finMs, Echange& e);
 

@@ -10,21 +10,18 @@ namespace {
 
 // User names, passwords and paths are the settings file's text, sent as the
 // code page bytes they were stored with.
-QByteArray octets(const QString& s)
-{
+QByteArray octets(const QString& s) {
     const QByteArray utf8 = s.toUtf8();
     const std::string w = versWindows1252(std::string_view(utf8.constData(), size_t(utf8.size())));
     return QByteArray(w.data(), qsizetype(w.size()));
 }
 
-QString depuisOctets(const QByteArray& b)
-{
+QString depuisOctets(const QByteArray& b) {
     const std::string u = depuisWindows1252(std::string_view(b.constData(), size_t(b.size())));
     return QString::fromUtf8(u.data(), qsizetype(u.size()));
 }
 
-bool lirePort(const QString& texte, std::uint16_t& port)
-{
+bool lirePort(const QString& texte, std::uint16_t& port) {
     bool ok = false;
     const uint n = texte.trimmed().toUInt(&ok);
     if (!ok || n < 1 || n > 65535)
@@ -33,30 +30,26 @@ bool lirePort(const QString& texte, std::uint16_t& port)
     return true;
 }
 
-void dire(QString* erreur, const QString& message)
-{
+void dire(QString* erreur, const QString& message) {
     if (erreur)
         *erreur = message;
 }
 
 // A host as it is written inside an address or a Host line.
-QByteArray hotePourAdresse(const QString& hote)
-{
+QByteArray hotePourAdresse(const QString& hote) {
     QByteArray h = QUrl::toAce(hote);
     if (h.isEmpty())
         h = hote.toLatin1();
     return hote.contains(QLatin1Char(':')) ? '[' + h + ']' : h;
 }
 
-QByteArray base64(const QString& utilisateur, const QString& motDePasse)
-{
+QByteArray base64(const QString& utilisateur, const QString& motDePasse) {
     return (octets(utilisateur) + ':' + octets(motDePasse)).toBase64();
 }
 
 } // namespace
 
-std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur)
-{
+std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur) {
     Adresse a;
     QString reste = texte.trimmed();
     const qsizetype sep = reste.indexOf(QLatin1String("://"));
@@ -64,7 +57,8 @@ std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur)
         a.schema = reste.left(sep).toLower();
         reste = reste.mid(sep + 3);
         if (a.schema != QLatin1String("http") && a.schema != QLatin1String("https")) {
-            dire(erreur, QStringLiteral("Le protocole « %1 » n'est pas pris en charge.").arg(a.schema));
+            dire(erreur,
+                 QStringLiteral("Le protocole « %1 » n'est pas pris en charge.").arg(a.schema));
             return std::nullopt;
         }
     }
@@ -121,7 +115,8 @@ std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur)
         }
     }
     if (a.hote.isEmpty()) {
-        dire(erreur, QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(texte.trimmed()));
+        dire(erreur,
+             QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(texte.trimmed()));
         return std::nullopt;
     }
     // "host:" names no port: the scheme's own applies.
@@ -135,16 +130,14 @@ std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur)
     return a;
 }
 
-QString adresseAffichable(const Adresse& a)
-{
+QString adresseAffichable(const Adresse& a) {
     QString s = a.schema + QLatin1String("://") + QString::fromLatin1(hotePourAdresse(a.hote));
     if (a.portExplicite)
         s += QLatin1Char(':') + QString::number(a.port);
     return s + a.chemin;
 }
 
-std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p, QString* erreur)
-{
+std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p, QString* erreur) {
     if (!p.actif())
         return Destination{a.hote, a.port, a.https()};
     QString pourquoi;
@@ -162,8 +155,7 @@ std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p,
     return d;
 }
 
-QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p)
-{
+QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p) {
     QByteArray cible = octets(a.chemin);
     if (p.actif()) {
         QByteArray absolue = a.schema.toLatin1() + "://" + hotePourAdresse(a.hote);
@@ -184,8 +176,7 @@ QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p)
     return r;
 }
 
-qsizetype finEnTete(const QByteArray& recu)
-{
+qsizetype finEnTete(const QByteArray& recu) {
     qsizetype debut = 0;
     for (;;) {
         const qsizetype fin = recu.indexOf('\n', debut);
@@ -198,8 +189,7 @@ qsizetype finEnTete(const QByteArray& recu)
     }
 }
 
-EnTeteReponse analyserEnTete(const QByteArray& enTete)
-{
+EnTeteReponse analyserEnTete(const QByteArray& enTete) {
     EnTeteReponse r;
     QList<QByteArray> lignes = enTete.split('\n');
     for (QByteArray& l : lignes)
@@ -211,9 +201,8 @@ EnTeteReponse analyserEnTete(const QByteArray& enTete)
     const QByteArray& premiere = lignes.constFirst();
     if (premiere.startsWith("HTTP/1.0") || premiere.startsWith("HTTP/1.1")) {
         const QByteArray code = premiere.mid(8).trimmed().left(3);
-        if (code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
-                return c >= '0' && c <= '9';
-            })) {
+        if (code.size() == 3 &&
+            std::all_of(code.begin(), code.end(), [](char c) { return c >= '0' && c <= '9'; })) {
             r.statut = code.toInt();
             r.statutLu = true;
         }
@@ -238,8 +227,7 @@ EnTeteReponse analyserEnTete(const QByteArray& enTete)
 }
 
 std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArray& location,
-                                        QString* erreur)
-{
+                                        QString* erreur) {
     const QString loc = depuisOctets(location.trimmed());
     if (loc.isEmpty()) {
         dire(erreur, QStringLiteral("Le serveur a renvoyé vers une adresse vide."));

@@ -15,7 +15,7 @@ namespace zintara::http {
 // is the port (80, or 443 for "https") and the path ("/").
 struct Adresse {
     QString schema = QStringLiteral("http"); // always lower case
-    bool aUtilisateur = false;              // an "@" ended a user information
+    bool aUtilisateur = false;               // an "@" ended a user information
     QString utilisateur;
     QString motDePasse;
     QString hote; // without brackets for an IPv6 literal

@@ -24,22 +24,19 @@ namespace {
 
 constexpr int LimiteSaisie = 20;
 
-std::optional<bool>& connexionForcee()
-{
+std::optional<bool>& connexionForcee() {
     static std::optional<bool> etat;
     return etat;
 }
 
-QStringList& journalAvertissements()
-{
+QStringList& journalAvertissements() {
     static QStringList journal;
     return journal;
 }
 
 } // namespace
 
-std::array<QString, 26> lireEquipes(const QByteArray& document)
-{
+std::array<QString, 26> lireEquipes(const QByteArray& document) {
     std::array<QString, 26> noms;
     qsizetype debut = 0;
     for (int n = 0; n < 26 && debut < document.size(); ++n) {
@@ -56,8 +53,7 @@ std::array<QString, 26> lireEquipes(const QByteArray& document)
     return noms;
 }
 
-TfrmEquipes::TfrmEquipes(TfrmMain& main) : QDialog(&main), m_main(main)
-{
+TfrmEquipes::TfrmEquipes(TfrmMain& main) : QDialog(&main), m_main(main) {
     setObjectName(QStringLiteral("frmEquipes"));
     setWindowTitle(QStringLiteral("Equipes"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -133,10 +129,11 @@ TfrmEquipes::TfrmEquipes(TfrmMain& main) : QDialog(&main), m_main(main)
 
 TfrmEquipes::~TfrmEquipes() = default;
 
-QString TfrmEquipes::equipe(int i) const { return m_edits.at(size_t(i))->text(); }
+QString TfrmEquipes::equipe(int i) const {
+    return m_edits.at(size_t(i))->text();
+}
 
-void TfrmEquipes::setEquipe(int i, const QString& nom)
-{
+void TfrmEquipes::setEquipe(int i, const QString& nom) {
     QLineEdit* e = m_edits.at(size_t(i));
     // The typing limit would cut the text: it is raised to the name first.
     e->setMaxLength(std::max<int>(LimiteSaisie, int(nom.size())));
@@ -145,39 +142,45 @@ void TfrmEquipes::setEquipe(int i, const QString& nom)
     e->setCursorPosition(0);
 }
 
-bool TfrmEquipes::connexionPresente()
-{
+bool TfrmEquipes::connexionPresente() {
     if (connexionForcee())
         return *connexionForcee();
     // The system's own backend first (it may need a service that is not
     // running), then any that can tell whether the network is reachable.
     static const bool backend =
-        QNetworkInformation::loadDefaultBackend()
-        || QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+        QNetworkInformation::loadDefaultBackend() ||
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (!backend || !info || !info->supports(QNetworkInformation::Feature::Reachability))
         return true;
     return info->reachability() != QNetworkInformation::Reachability::Disconnected;
 }
 
-void TfrmEquipes::forcerConnexion(std::optional<bool> etat) { connexionForcee() = etat; }
-const QStringList& TfrmEquipes::avertissements() { return journalAvertissements(); }
-void TfrmEquipes::viderAvertissements() { journalAvertissements().clear(); }
+void TfrmEquipes::forcerConnexion(std::optional<bool> etat) {
+    connexionForcee() = etat;
+}
+const QStringList& TfrmEquipes::avertissements() {
+    return journalAvertissements();
+}
+void TfrmEquipes::viderAvertissements() {
+    journalAvertissements().clear();
+}
 
-void TfrmEquipes::Timer1Timer() { m_btnTelecharger->setEnabled(connexionPresente()); }
+void TfrmEquipes::Timer1Timer() {
+    m_btnTelecharger->setEnabled(connexionPresente());
+}
 
-void TfrmEquipes::EquipesBtnNouveauButtonClick()
-{
-    if (!Dialogues::question(nullptr, QStringLiteral("Attention !"),
-                             QStringLiteral("Vous êtes sur le point d'effacer toutes les équipes...\r"
-                                            "Etes-vous sûr de vouloir continuer ?")))
+void TfrmEquipes::EquipesBtnNouveauButtonClick() {
+    if (!Dialogues::question(
+            nullptr, QStringLiteral("Attention !"),
+            QStringLiteral("Vous êtes sur le point d'effacer toutes les équipes...\r"
+                           "Etes-vous sûr de vouloir continuer ?")))
         return;
     for (int i = 0; i < 26; ++i)
         setEquipe(i, QString());
 }
 
-void TfrmEquipes::done(int resultat)
-{
+void TfrmEquipes::done(int resultat) {
     // The download's handler still runs below this call: closing now would
     // pull the dialog away from under it.
     if (m_telechargement) {
@@ -187,8 +190,7 @@ void TfrmEquipes::done(int resultat)
     QDialog::done(resultat);
 }
 
-void TfrmEquipes::keyPressEvent(QKeyEvent* e)
-{
+void TfrmEquipes::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         reject();
         return;
@@ -197,8 +199,7 @@ void TfrmEquipes::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void TfrmEquipes::avertir(const QString& detail)
-{
+void TfrmEquipes::avertir(const QString& detail) {
     const QString texte =
         QStringLiteral("Une erreur est survenue pendant le téléchargement des données,\r"
                        "veuillez recommencer plus tard !");
@@ -208,13 +209,13 @@ void TfrmEquipes::avertir(const QString& detail)
     }
     QString affiche = texte;
     affiche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Attention !"), affiche, QMessageBox::Ok);
+    QMessageBox boite(QMessageBox::Warning, QStringLiteral("Attention !"), affiche,
+                      QMessageBox::Ok);
     boite.setDetailedText(detail);
     boite.exec();
 }
 
-void TfrmEquipes::BtnTelechargerClick()
-{
+void TfrmEquipes::BtnTelechargerClick() {
     // One download at a time; the running one goes on undisturbed.
     if (m_telechargement)
         return;

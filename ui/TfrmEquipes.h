@@ -34,7 +34,7 @@ std::array<QString, 26> lireEquipes(const QByteArray& document);
 
 class TfrmEquipes : public QDialog {
     Q_OBJECT
-public:
+  public:
     enum { ResultatOK = 1, ResultatAnnuler = 2 };
 
     explicit TfrmEquipes(TfrmMain& main);
@@ -66,15 +66,15 @@ public:
     static const QStringList& avertissements();
     static void viderAvertissements();
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void done(int resultat) override;
     void accept() override { done(ResultatOK); }
     void reject() override { done(ResultatAnnuler); }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void avertir(const QString& detail);
 
     TfrmMain& m_main;

@@ -16,17 +16,16 @@ namespace zintara::test {
 
 struct Reponse {
     enum Genre {
-        Texte,        // the bytes, then the server closes
+        Texte,          // the bytes, then the server closes
         FermerAussitot, // closes as soon as the request has arrived
-        Silence       // never answers, never closes
+        Silence         // never answers, never closes
     };
     Genre genre = Texte;
     QByteArray octets;
     int delaiMs = 0; // wait before answering
 
     static Reponse texte(const QByteArray& o, int delai = 0) { return {Texte, o, delai}; }
-    static Reponse ok(const QByteArray& corps)
-    {
+    static Reponse ok(const QByteArray& corps) {
         return texte("HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n" + corps);
     }
     static Reponse fermer() { return {FermerAussitot, {}, 0}; }
@@ -34,9 +33,8 @@ struct Reponse {
 };
 
 class ServeurEssai : public QObject {
-public:
-    ServeurEssai()
-    {
+  public:
+    ServeurEssai() {
         m_serveur.listen(QHostAddress::LocalHost, 0);
         connect(&m_serveur, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = m_serveur.nextPendingConnection()) {
@@ -52,12 +50,14 @@ public:
     QByteArray base() const { return "http://127.0.0.1:" + QByteArray::number(port()); }
     void repondre(const Reponse& r) { m_reponses.enqueue(r); }
     // Answers every further connection the same way, once the queue is empty.
-    void toujours(const Reponse& r) { m_toujours = r; m_aToujours = true; }
+    void toujours(const Reponse& r) {
+        m_toujours = r;
+        m_aToujours = true;
+    }
     const QList<QByteArray>& requetes() const { return m_requetes; }
 
-private:
-    void lireRequete(QTcpSocket* s, qsizetype n)
-    {
+  private:
+    void lireRequete(QTcpSocket* s, qsizetype n) {
         if (m_requetes[n].endsWith("\r\n\r\n"))
             return;
         m_requetes[n] += s->readAll();

@@ -14,33 +14,32 @@ using zintara::test::ServeurEssai;
 class TestClientHttp : public QObject {
     Q_OBJECT
 
-private:
+  private:
     struct Essai {
         ServeurEssai serveur;
         QBuffer document;
         ClientHttp client;
-        Essai()
-        {
+        Essai() {
             document.open(QIODevice::WriteOnly);
             client.setDestination(&document);
             client.setDelaiMaximal(5000);
         }
-        ResultatGet get(const QByteArray& chemin)
-        {
+        ResultatGet get(const QByteArray& chemin) {
             client.setAdresse(QString::fromLatin1(serveur.base() + chemin));
             return client.get();
         }
     };
 
-    static QByteArray requete(const QByteArray& cible, const QByteArray& hote = "127.0.0.1")
-    {
-        return "GET " + cible + " HTTP/1.0\r\n"
+    static QByteArray requete(const QByteArray& cible, const QByteArray& hote = "127.0.0.1") {
+        return "GET " + cible +
+               " HTTP/1.0\r\n"
                "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
                "User-Agent: Mozilla/3.0 (compatible)\r\n"
-               "Host: " + hote + "\r\n\r\n";
+               "Host: " +
+               hote + "\r\n\r\n";
     }
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void reponses_data();
     void reponses();
     void redirectionAbsolue();
@@ -53,8 +52,7 @@ private Q_SLOTS:
     void httpsSansRepliEnClair();
 };
 
-void TestClientHttp::reponses_data()
-{
+void TestClientHttp::reponses_data() {
     QTest::addColumn<QList<Reponse>>("reponses");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<int>("statut");
@@ -62,13 +60,13 @@ void TestClientHttp::reponses_data()
     QTest::addColumn<QList<QByteArray>>("cibles"); // request target of each connection
 
     const QByteArray corps = "Nantes\r\nLens\nMonaco";
-    QTest::addRow("200 avec corps")
-        << QList<Reponse>{Reponse::ok(corps)} << true << 200 << corps
-        << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("200 avec corps") << QList<Reponse>{Reponse::ok(corps)} << true << 200 << corps
+                                    << QList<QByteArray>{"/lotofoot.txt"};
     QTest::addRow("404") << QList<Reponse>{Reponse::texte("HTTP/1.1 404 Not Found\r\n\r\nabsent")}
                          << false << 404 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
     QTest::addRow("redirection puis 200")
-        << QList<Reponse>{Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /ailleurs/b.txt\r\n\r\nvu"),
+        << QList<Reponse>{Reponse::texte(
+                              "HTTP/1.0 302 Found\r\nLocation: /ailleurs/b.txt\r\n\r\nvu"),
                           Reponse::ok(corps)}
         << true << 200 << corps << QList<QByteArray>{"/lotofoot.txt", "/ailleurs/b.txt"};
     QTest::addRow("redirection vers un 404")
@@ -80,9 +78,8 @@ void TestClientHttp::reponses_data()
         << QList<Reponse>{Reponse::texte(
                "HTTP/1.0 302 Found\r\nContent-Length: 0\r\nLocation: /b.txt\r\n\r\n")}
         << true << 302 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
-    QTest::addRow("fermeture sans reponse")
-        << QList<Reponse>{Reponse::fermer()} << true << 0 << QByteArray()
-        << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("fermeture sans reponse") << QList<Reponse>{Reponse::fermer()} << true << 0
+                                            << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
     QTest::addRow("fermeture au milieu du corps")
         << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nNan")}
         << true << 200 << QByteArray("Nan") << QList<QByteArray>{"/lotofoot.txt"};
@@ -96,8 +93,7 @@ void TestClientHttp::reponses_data()
                                  << 0 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
 }
 
-void TestClientHttp::reponses()
-{
+void TestClientHttp::reponses() {
     QFETCH(QList<Reponse>, reponses);
     QFETCH(bool, ok);
     QFETCH(int, statut);
@@ -118,8 +114,7 @@ void TestClientHttp::reponses()
     QVERIFY(!e.client.occupe());
 }
 
-void TestClientHttp::redirectionAbsolue()
-{
+void TestClientHttp::redirectionAbsolue() {
     Essai e;
     ServeurEssai autre;
     autre.repondre(Reponse::ok("Lille"));
@@ -131,8 +126,7 @@ void TestClientHttp::redirectionAbsolue()
     QCOMPARE(autre.requetes(), QList<QByteArray>{requete("/c.txt")});
 }
 
-void TestClientHttp::tropDeRedirections()
-{
+void TestClientHttp::tropDeRedirections() {
     Essai e;
     e.serveur.toujours(Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /encore\r\n\r\n"));
     const ResultatGet r = e.get("/lotofoot.txt");
@@ -141,8 +135,7 @@ void TestClientHttp::tropDeRedirections()
     QCOMPARE(e.serveur.requetes().size(), 6); // the request and 5 redirections
 }
 
-void TestClientHttp::parUnProxy()
-{
+void TestClientHttp::parUnProxy() {
     // Proxy written without a port: ProxyPort applies. The proxy is asked for
     // the absolute address and given its credentials; the password never
     // shows in a message.
@@ -174,8 +167,7 @@ void TestClientHttp::parUnProxy()
     QVERIFY(!echec.erreur.contains(QStringLiteral("secret")));
 }
 
-void TestClientHttp::connexionRefusee()
-{
+void TestClientHttp::connexionRefusee() {
     QTcpServer ferme;
     QVERIFY(ferme.listen(QHostAddress::LocalHost, 0));
     const quint16 port = ferme.serverPort();
@@ -192,8 +184,7 @@ void TestClientHttp::connexionRefusee()
     QVERIFY(document.data().isEmpty());
 }
 
-void TestClientHttp::delaiDepasse()
-{
+void TestClientHttp::delaiDepasse() {
     Essai e;
     e.client.setDelaiMaximal(300);
     e.serveur.repondre(Reponse::silence());
@@ -202,8 +193,7 @@ void TestClientHttp::delaiDepasse()
     QVERIFY(!r.erreur.isEmpty());
 }
 
-void TestClientHttp::secondeDemandeRefusee()
-{
+void TestClientHttp::secondeDemandeRefusee() {
     // A second request asked while the first waits (here from a timer that
     // fires during the wait) is refused; the first one ends normally.
     Essai e;
@@ -223,8 +213,7 @@ void TestClientHttp::secondeDemandeRefusee()
     QCOMPARE(e.serveur.requetes().size(), 1);
 }
 
-void TestClientHttp::ecritureImpossible()
-{
+void TestClientHttp::ecritureImpossible() {
     Essai e;
     e.serveur.repondre(Reponse::ok("Metz"));
     QBuffer lectureSeule;
@@ -238,8 +227,7 @@ void TestClientHttp::ecritureImpossible()
 // An https address never falls back to a clear exchange: a server that
 // answers in clear fails the secure connection (or, without TLS support on
 // the system, the request fails before connecting).
-void TestClientHttp::httpsSansRepliEnClair()
-{
+void TestClientHttp::httpsSansRepliEnClair() {
     QTcpServer serveur;
     QVERIFY(serveur.listen(QHostAddress::LocalHost, 0));
     connect(&serveur, &QTcpServer::newConnection, &serveur, [&] {
@@ -252,7 +240,8 @@ void TestClientHttp::httpsSansRepliEnClair()
     ClientHttp client;
     client.setDestination(&document);
     client.setDelaiMaximal(5000);
-    client.setAdresse(QStringLiteral("https://127.0.0.1:%1/lotofoot.txt").arg(serveur.serverPort()));
+    client.setAdresse(
+        QStringLiteral("https://127.0.0.1:%1/lotofoot.txt").arg(serveur.serverPort()));
     const ResultatGet r = client.get();
     QVERIFY(!r.ok);
     QVERIFY(!r.erreur.isEmpty());

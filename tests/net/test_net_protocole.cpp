@@ -13,8 +13,7 @@ const QByteArray accept = "Accept: image/gif, image/x-xbitmap, image/jpeg, image
 const QByteArray agent = "User-Agent: Mozilla/3.0 (compatible)\r\n";
 
 ReglagesProxy proxy(const char* hote, const char* port = "80", const char* utilisateur = "",
-                    const char* motDePasse = "")
-{
+                    const char* motDePasse = "") {
     return {QString::fromUtf8(hote), QString::fromUtf8(port), QString::fromUtf8(utilisateur),
             QString::fromUtf8(motDePasse)};
 }
@@ -33,8 +32,7 @@ struct CasRequete {
 
 class Requete : public testing::TestWithParam<CasRequete> {};
 
-TEST_P(Requete, OctetsEtDestination)
-{
+TEST_P(Requete, OctetsEtDestination) {
     const CasRequete& c = GetParam();
     const auto a = analyserAdresse(QString::fromUtf8(c.adresse));
     ASSERT_TRUE(a.has_value());
@@ -51,16 +49,39 @@ TEST_P(Requete, OctetsEtDestination)
 INSTANTIATE_TEST_SUITE_P(
     Cas, Requete,
     testing::Values(
-        CasRequete{"direct", "http://zintara.example.org/lotofoot.txt", {},
-                   "GET /lotofoot.txt HTTP/1.0", "zintara.example.org", "", "zintara.example.org", 80},
-        CasRequete{"sans_schema_avec_port", "zintara.example.org:8080/a/lotofoot.txt", {},
-                   "GET /a/lotofoot.txt HTTP/1.0", "zintara.example.org", "",
-                   "zintara.example.org", 8080},
-        CasRequete{"sans_chemin", "http://zintara.example.org", {}, "GET / HTTP/1.0",
-                   "zintara.example.org", "", "zintara.example.org", 80},
-        CasRequete{"https_port_443", "https://zintara.example.org/lotofoot.txt", {},
-                   "GET /lotofoot.txt HTTP/1.0", "zintara.example.org", "",
-                   "zintara.example.org", 443, true},
+        CasRequete{"direct",
+                   "http://zintara.example.org/lotofoot.txt",
+                   {},
+                   "GET /lotofoot.txt HTTP/1.0",
+                   "zintara.example.org",
+                   "",
+                   "zintara.example.org",
+                   80},
+        CasRequete{"sans_schema_avec_port",
+                   "zintara.example.org:8080/a/lotofoot.txt",
+                   {},
+                   "GET /a/lotofoot.txt HTTP/1.0",
+                   "zintara.example.org",
+                   "",
+                   "zintara.example.org",
+                   8080},
+        CasRequete{"sans_chemin",
+                   "http://zintara.example.org",
+                   {},
+                   "GET / HTTP/1.0",
+                   "zintara.example.org",
+                   "",
+                   "zintara.example.org",
+                   80},
+        CasRequete{"https_port_443",
+                   "https://zintara.example.org/lotofoot.txt",
+                   {},
+                   "GET /lotofoot.txt HTTP/1.0",
+                   "zintara.example.org",
+                   "",
+                   "zintara.example.org",
+                   443,
+                   true},
         // ProxyPort absent from the settings: its default "80".
         CasRequete{"proxy_sans_port", "http://zintara.example.org/lotofoot.txt", proxy("cache.lan"),
                    "GET http://zintara.example.org/lotofoot.txt HTTP/1.0", "zintara.example.org",
@@ -80,13 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Through a proxy the port appears only when the address names it;
         // the Host line never carries it.
         CasRequete{"proxy_adresse_avec_port", "http://zintara.example.org:8080/lotofoot.txt",
-                   proxy("cache.lan"),
-                   "GET http://zintara.example.org:8080/lotofoot.txt HTTP/1.0",
+                   proxy("cache.lan"), "GET http://zintara.example.org:8080/lotofoot.txt HTTP/1.0",
                    "zintara.example.org", "", "cache.lan", 80},
         // An https address through a proxy is asked of the proxy in clear.
         CasRequete{"proxy_https", "https://zintara.example.org/lotofoot.txt", proxy("cache.lan"),
-                   "GET https://zintara.example.org/lotofoot.txt HTTP/1.0",
-                   "zintara.example.org", "", "cache.lan", 80},
+                   "GET https://zintara.example.org/lotofoot.txt HTTP/1.0", "zintara.example.org",
+                   "", "cache.lan", 80},
         CasRequete{"proxy_avec_utilisateur", "http://zintara.example.org/lotofoot.txt",
                    proxy("cache.lan", "80", "jean", "secret"),
                    "GET http://zintara.example.org/lotofoot.txt HTTP/1.0", "zintara.example.org",
@@ -99,28 +119,42 @@ INSTANTIATE_TEST_SUITE_P(
         CasRequete{"utilisateur_proxy_sans_proxy", "http://zintara.example.org/lotofoot.txt",
                    proxy("", "80", "jean", "secret"), "GET /lotofoot.txt HTTP/1.0",
                    "zintara.example.org", "", "zintara.example.org", 80},
-        CasRequete{"adresse_avec_utilisateur", "http://ana:pw@zintara.example.org/lotofoot.txt", {},
-                   "GET /lotofoot.txt HTTP/1.0", "zintara.example.org",
-                   "Authorization: Basic YW5hOnB3\r\n", "zintara.example.org", 80},
-        CasRequete{"utilisateur_sans_mot_de_passe", "http://ana@zintara.example.org/x", {},
-                   "GET /x HTTP/1.0", "zintara.example.org", "Authorization: Basic YW5hOg==\r\n",
-                   "zintara.example.org", 80},
+        CasRequete{"adresse_avec_utilisateur",
+                   "http://ana:pw@zintara.example.org/lotofoot.txt",
+                   {},
+                   "GET /lotofoot.txt HTTP/1.0",
+                   "zintara.example.org",
+                   "Authorization: Basic YW5hOnB3\r\n",
+                   "zintara.example.org",
+                   80},
+        CasRequete{"utilisateur_sans_mot_de_passe",
+                   "http://ana@zintara.example.org/x",
+                   {},
+                   "GET /x HTTP/1.0",
+                   "zintara.example.org",
+                   "Authorization: Basic YW5hOg==\r\n",
+                   "zintara.example.org",
+                   80},
         // The last "@" ends the user information; the password is sent as
         // the settings file's code page bytes ("é" is 0xE9).
-        CasRequete{"mot_de_passe_arobase_accent", "http://ana:p@é@zintara.example.org/x", {},
-                   "GET /x HTTP/1.0", "zintara.example.org",
+        CasRequete{"mot_de_passe_arobase_accent",
+                   "http://ana:p@é@zintara.example.org/x",
+                   {},
+                   "GET /x HTTP/1.0",
+                   "zintara.example.org",
                    "Authorization: Basic " + QByteArray("ana:p@\xE9").toBase64() + "\r\n",
-                   "zintara.example.org", 80},
-        CasRequete{"les_deux_autorisations", "http://ana:pw@zintara.example.org/x",
-                   proxy("cache.lan:3128", "80", "jean", "secret"),
-                   "GET http://zintara.example.org/x HTTP/1.0", "zintara.example.org",
-                   "Authorization: Basic YW5hOnB3\r\nProxy-Authorization: Basic amVhbjpzZWNyZXQ=\r\n",
-                   "cache.lan", 3128},
+                   "zintara.example.org",
+                   80},
+        CasRequete{
+            "les_deux_autorisations", "http://ana:pw@zintara.example.org/x",
+            proxy("cache.lan:3128", "80", "jean", "secret"),
+            "GET http://zintara.example.org/x HTTP/1.0", "zintara.example.org",
+            "Authorization: Basic YW5hOnB3\r\nProxy-Authorization: Basic amVhbjpzZWNyZXQ=\r\n",
+            "cache.lan", 3128},
         CasRequete{"ipv6", "http://[::1]:8080/x", {}, "GET /x HTTP/1.0", "[::1]", "", "::1", 8080}),
     [](const testing::TestParamInfo<CasRequete>& i) { return std::string(i.param.nom); });
 
-TEST(Adresse, RefuseCeQuiNeSePeutJoindre)
-{
+TEST(Adresse, RefuseCeQuiNeSePeutJoindre) {
     for (const char* texte : {"", "http://", "ftp://zintara.example.org/x", "h:99999/x", "h:abc/x",
                               "http://ana:pw@/x", "http://[::1/x"}) {
         QString erreur;
@@ -129,16 +163,14 @@ TEST(Adresse, RefuseCeQuiNeSePeutJoindre)
     }
 }
 
-TEST(Adresse, PortDuProxyIllisible)
-{
+TEST(Adresse, PortDuProxyIllisible) {
     const auto a = analyserAdresse(QStringLiteral("http://h/x"));
     QString erreur;
     EXPECT_FALSE(destination(*a, proxy("cache.lan", "quatre-vingts"), &erreur).has_value());
     EXPECT_TRUE(erreur.contains(QStringLiteral("quatre-vingts")));
 }
 
-TEST(Adresse, AffichageSansMotDePasse)
-{
+TEST(Adresse, AffichageSansMotDePasse) {
     const auto a = analyserAdresse(QStringLiteral("http://ana:secret@h:81/x"));
     EXPECT_EQ(adresseAffichable(*a).toStdString(), "http://h:81/x");
 }
@@ -154,8 +186,7 @@ struct CasEnTete {
 
 class EnTete : public testing::TestWithParam<CasEnTete> {};
 
-TEST_P(EnTete, Analyse)
-{
+TEST_P(EnTete, Analyse) {
     const CasEnTete& c = GetParam();
     const EnTeteReponse t = analyserEnTete(c.octets);
     EXPECT_EQ(t.statutLu, c.statutLu);
@@ -170,36 +201,48 @@ INSTANTIATE_TEST_SUITE_P(
         CasEnTete{"http10_200", "HTTP/1.0 200 OK\r\n\r\n", true, 200, {}, {}},
         CasEnTete{"http11_404", "HTTP/1.1 404 Not Found\r\nServer: x\r\n\r\n", true, 404, {}, {}},
         CasEnTete{"fins_de_ligne_lf", "HTTP/1.0 301 Moved\nLocation: /x\n\n", true, 301, "/x", {}},
-        CasEnTete{"location_casse_quelconque", "HTTP/1.0 302 Found\r\nLOCATION:  http://a/b \r\n\r\n",
-                  true, 302, "http://a/b", {}},
-        CasEnTete{"premiere_location_gardee", "HTTP/1.0 302 F\r\nlocation: /1\r\nLocation: /2\r\n\r\n",
-                  true, 302, "/1", {}},
-        CasEnTete{"longueur_nulle", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", true, 200, {}, 0},
-        CasEnTete{"longueur_casse", "HTTP/1.1 200 OK\r\ncontent-LENGTH:  12 \r\n\r\n", true, 200, {}, 12},
-        CasEnTete{"longueur_illisible", "HTTP/1.1 200 OK\r\nContent-Length: douze\r\n\r\n", true, 200,
-                  {}, {}},
+        CasEnTete{"location_casse_quelconque",
+                  "HTTP/1.0 302 Found\r\nLOCATION:  http://a/b \r\n\r\n",
+                  true,
+                  302,
+                  "http://a/b",
+                  {}},
+        CasEnTete{"premiere_location_gardee",
+                  "HTTP/1.0 302 F\r\nlocation: /1\r\nLocation: /2\r\n\r\n",
+                  true,
+                  302,
+                  "/1",
+                  {}},
+        CasEnTete{
+            "longueur_nulle", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", true, 200, {}, 0},
+        CasEnTete{
+            "longueur_casse", "HTTP/1.1 200 OK\r\ncontent-LENGTH:  12 \r\n\r\n", true, 200, {}, 12},
+        CasEnTete{"longueur_illisible",
+                  "HTTP/1.1 200 OK\r\nContent-Length: douze\r\n\r\n",
+                  true,
+                  200,
+                  {},
+                  {}},
         CasEnTete{"http2_inconnu", "HTTP/2 200\r\n\r\n", false, 0, {}, {}},
         CasEnTete{"pas_http", "ICY 200 OK\r\n\r\n", false, 0, {}, {}},
         CasEnTete{"statut_court", "HTTP/1.0 20 OK\r\n\r\n", false, 0, {}, {}}),
     [](const testing::TestParamInfo<CasEnTete>& i) { return std::string(i.param.nom); });
 
-TEST(EnTete, FinDeLEnTete)
-{
+TEST(EnTete, FinDeLEnTete) {
     EXPECT_EQ(finEnTete("HTTP/1.0 200 OK\r\nA: b\r\n\r\ncorps"), 25);
     EXPECT_EQ(finEnTete("HTTP/1.0 200 OK\nA: b\n\ncorps"), 22);
     EXPECT_EQ(finEnTete("HTTP/1.0 200 OK\r\nA: b\r\n"), -1);
     EXPECT_EQ(finEnTete(""), -1);
 }
 
-TEST(Redirection, RelativeEtAbsolue)
-{
+TEST(Redirection, RelativeEtAbsolue) {
     const auto courante = analyserAdresse(QStringLiteral("http://ana:pw@h:81/a/lotofoot.txt"));
     struct {
         const char* location;
         const char* attendue;
         bool utilisateur;
     } cas[] = {
-        {"/x.txt", "http://h:81/x.txt", true},           // same host, port and user
+        {"/x.txt", "http://h:81/x.txt", true}, // same host, port and user
         {"http://autre.org/y", "http://autre.org/y", false},
         {"https://autre.org:8443/z", "https://autre.org:8443/z", false},
         {"//cdn.org/w", "http://cdn.org/w", false},

@@ -17,53 +17,46 @@ using namespace zintara::test;
 
 namespace {
 
-QStringList nomsDeLaPage(TfrmMain& m)
-{
+QStringList nomsDeLaPage(TfrmMain& m) {
     QStringList n;
     for (QLabel* l : m.LabelsEquipes())
         n << l->text();
     return n;
 }
 
-QStringList nomsDuRappel(TfrmInfos2& r)
-{
+QStringList nomsDuRappel(TfrmInfos2& r) {
     QStringList n;
     for (QLabel* l : r.LabelsRappel())
         n << l->text();
     return n;
 }
 
-QStringList nomsDuDialogue(const TfrmEquipes& d)
-{
+QStringList nomsDuDialogue(const TfrmEquipes& d) {
     QStringList n;
     for (int i = 0; i < 26; ++i)
         n << d.equipe(i);
     return n;
 }
 
-QStringList nomsNumerotes(const QString& prefixe, int nombre = 26)
-{
+QStringList nomsNumerotes(const QString& prefixe, int nombre = 26) {
     QStringList n;
     for (int i = 1; i <= 26; ++i)
         n << (i <= nombre ? prefixe + QString::number(i) : QString());
     return n;
 }
 
-void donnerNoms(TfrmMain& m, const QStringList& noms)
-{
+void donnerNoms(TfrmMain& m, const QStringList& noms) {
     for (int k = 0; k < 26; ++k)
         m.changerEquipe(k, noms.at(k));
 }
 
-TfrmEquipes* dialogueOuvert()
-{
+TfrmEquipes* dialogueOuvert() {
     return qobject_cast<TfrmEquipes*>(QApplication::activeModalWidget());
 }
 
 // Opens the dialog from the forecast page's button and runs `agir` on it
 // while it is shown modally. False when the dialog never showed.
-bool ouvrirDepuisLaPage(TfrmMain& m, const std::function<void(TfrmEquipes&)>& agir)
-{
+bool ouvrirDepuisLaPage(TfrmMain& m, const std::function<void(TfrmEquipes&)>& agir) {
     bool vu = false;
     QTimer::singleShot(0, &m, [&] {
         TfrmEquipes* d = dialogueOuvert();
@@ -76,9 +69,13 @@ bool ouvrirDepuisLaPage(TfrmMain& m, const std::function<void(TfrmEquipes&)>& ag
     return vu && !dialogueOuvert();
 }
 
-TzuButton* boutonTelecharger(QWidget* d) { return controle<TzuButton>(d, "BtnTelecharger"); }
+TzuButton* boutonTelecharger(QWidget* d) {
+    return controle<TzuButton>(d, "BtnTelecharger");
+}
 
-QString fichierTemporaire(TfrmMain& m) { return m.DossierTemp() + u"lotofoot.tmp"_s; }
+QString fichierTemporaire(TfrmMain& m) {
+    return m.DossierTemp() + u"lotofoot.tmp"_s;
+}
 
 const QString avertissement =
     u"Une erreur est survenue pendant le téléchargement des données,\rveuillez recommencer plus tard !"_s;
@@ -87,10 +84,9 @@ const QString avertissement =
 
 class TestFrmEquipes : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase() { TfrmEquipes::forcerConnexion(true); }
-    void init()
-    {
+    void init() {
         Dialogues::viderJournal();
         TfrmEquipes::viderAvertissements();
     }
@@ -109,8 +105,7 @@ private Q_SLOTS:
     void etatDeLaConnexion();
 };
 
-void TestFrmEquipes::ouverture()
-{
+void TestFrmEquipes::ouverture() {
     Essai e;
     TfrmMain& m = e.main();
     QStringList noms = nomsNumerotes(u"Équipe "_s);
@@ -142,8 +137,7 @@ void TestFrmEquipes::ouverture()
     QVERIFY((d.frameGeometry().center() - m.frameGeometry().center()).manhattanLength() <= 2);
 }
 
-void TestFrmEquipes::fermeture_data()
-{
+void TestFrmEquipes::fermeture_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("copie");
     QTest::addRow("OK") << u"ok"_s << true;
@@ -153,8 +147,7 @@ void TestFrmEquipes::fermeture_data()
 
 // The names typed in the dialog reach the page and the reminder window only
 // on confirmation; Return confirms nothing.
-void TestFrmEquipes::fermeture()
-{
+void TestFrmEquipes::fermeture() {
     QFETCH(QString, action);
     QFETCH(bool, copie);
     Essai e;
@@ -188,8 +181,7 @@ void TestFrmEquipes::fermeture()
     QVERIFY(Dialogues::journal().isEmpty());
 }
 
-void TestFrmEquipes::effacerTout()
-{
+void TestFrmEquipes::effacerTout() {
     Essai e;
     TfrmMain& m = e.main();
     const QStringList noms = nomsNumerotes(u"Club "_s);
@@ -201,8 +193,9 @@ void TestFrmEquipes::effacerTout()
     QCOMPARE(Dialogues::journal().size(), 1);
     QCOMPARE(derniereTrace().genre, u"question"_s);
     QCOMPARE(derniereTrace().titre, u"Attention !"_s);
-    QCOMPARE(derniereTrace().texte,
-             u"Vous êtes sur le point d'effacer toutes les équipes...\rEtes-vous sûr de vouloir continuer ?"_s);
+    QCOMPARE(
+        derniereTrace().texte,
+        u"Vous êtes sur le point d'effacer toutes les équipes...\rEtes-vous sûr de vouloir continuer ?"_s);
     QCOMPARE(nomsDuDialogue(d), noms);
 
     Dialogues::repondre(true);
@@ -213,8 +206,7 @@ void TestFrmEquipes::effacerTout()
 
 // The user types at most 20 characters; a longer name set by the program
 // may be shortened but not lengthened.
-void TestFrmEquipes::saisieLimitee()
-{
+void TestFrmEquipes::saisieLimitee() {
     Essai e;
     TfrmEquipes d(e.main());
     QLineEdit* edit = d.Edits()[0];
@@ -234,8 +226,7 @@ void TestFrmEquipes::saisieLimitee()
     QCOMPARE(autre->text(), long25.chopped(1));
 }
 
-void TestFrmEquipes::lignesDuDocument()
-{
+void TestFrmEquipes::lignesDuDocument() {
     const struct {
         const char* nom;
         QByteArray document;
@@ -257,8 +248,7 @@ void TestFrmEquipes::lignesDuDocument()
     }
 }
 
-void TestFrmEquipes::telechargement_data()
-{
+void TestFrmEquipes::telechargement_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QStringList>("attendus");
 
@@ -281,8 +271,7 @@ void TestFrmEquipes::telechargement_data()
 
 // The document replaces all 26 names; after confirmation the page and the
 // reminder window show them whole.
-void TestFrmEquipes::telechargement()
-{
+void TestFrmEquipes::telechargement() {
     QFETCH(QByteArray, document);
     QFETCH(QStringList, attendus);
     Essai e;
@@ -307,8 +296,7 @@ void TestFrmEquipes::telechargement()
     QVERIFY(Dialogues::journal().isEmpty());
 }
 
-void TestFrmEquipes::telechargementEchoue_data()
-{
+void TestFrmEquipes::telechargementEchoue_data() {
     QTest::addColumn<QString>("cas");
     QTest::addRow("404") << u"404"_s;
     QTest::addRow("serveur ferme") << u"ferme"_s;
@@ -317,8 +305,7 @@ void TestFrmEquipes::telechargementEchoue_data()
 }
 
 // A failed download warns and leaves every name as it was.
-void TestFrmEquipes::telechargementEchoue()
-{
+void TestFrmEquipes::telechargementEchoue() {
     QFETCH(QString, cas);
     Essai e;
     TfrmMain& m = e.main();
@@ -350,8 +337,7 @@ void TestFrmEquipes::telechargementEchoue()
 
 // Proxy written without a port and ProxyPort absent: port 80. Here the
 // "proxy" is the local server on its own port, given in ProxyPort.
-void TestFrmEquipes::parLeProxy()
-{
+void TestFrmEquipes::parLeProxy() {
     Essai e;
     TfrmMain& m = e.main();
     ServeurEssai proxy;
@@ -377,8 +363,7 @@ void TestFrmEquipes::parLeProxy()
 
 // OK pressed while the download waits closes the dialog once the names are
 // in; a second press of the download button meanwhile is ignored.
-void TestFrmEquipes::confirmationPendantLeTelechargement()
-{
+void TestFrmEquipes::confirmationPendantLeTelechargement() {
     Essai e;
     TfrmMain& m = e.main();
     ServeurEssai serveur;
@@ -404,8 +389,7 @@ void TestFrmEquipes::confirmationPendantLeTelechargement()
     QVERIFY(Dialogues::journal().isEmpty());
 }
 
-void TestFrmEquipes::etatDeLaConnexion()
-{
+void TestFrmEquipes::etatDeLaConnexion() {
     Essai e;
     TfrmEquipes::forcerConnexion(false);
     TfrmEquipes d(e.main());
