@@ -2,6 +2,7 @@
 // clear-all question, and downloads of the team list from a local server.
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTimer>
@@ -101,6 +102,7 @@ class TestFrmEquipes : public QObject {
     void telechargementEchoue_data();
     void telechargementEchoue();
     void parLeProxy();
+    void fichierTemporaireImpossible();
     void confirmationPendantLeTelechargement();
     void etatDeLaConnexion();
 };
@@ -333,6 +335,29 @@ void TestFrmEquipes::telechargementEchoue() {
     QCOMPARE(nomsDuDialogue(d), noms);
     QVERIFY(!QFileInfo::exists(fichierTemporaire(m)));
     QCOMPARE(serveur.requetes().size(), cas == u"404"_s ? 1 : 0);
+}
+
+// The temporary file cannot be created (here a folder holds its name): the
+// error is reported, nothing is asked of the server, no name changes.
+void TestFrmEquipes::fichierTemporaireImpossible() {
+    Essai e;
+    TfrmMain& m = e.main();
+    const QStringList noms = nomsNumerotes(u"Club "_s);
+    donnerNoms(m, noms);
+    ServeurEssai serveur;
+    serveur.repondre(Reponse::ok("Nantes\n"));
+    ecrireTexte(m.IniReglages(), reglages::url, QString::fromLatin1(serveur.base()));
+    QVERIFY(QDir().mkpath(fichierTemporaire(m)));
+
+    TfrmEquipes d(m);
+    cliquer(boutonTelecharger(&d));
+    QCOMPARE(Dialogues::journal().size(), 1);
+    QCOMPARE(derniereTrace().genre, u"erreur"_s);
+    QVERIFY(derniereTrace().texte.contains(u"lotofoot.tmp"_s));
+    QVERIFY(TfrmEquipes::avertissements().isEmpty());
+    QCOMPARE(nomsDuDialogue(d), noms);
+    QVERIFY(serveur.requetes().isEmpty());
+    QDir().rmdir(fichierTemporaire(m));
 }
 
 // Proxy written without a port and ProxyPort absent: port 80. Here the
