@@ -3,6 +3,7 @@
 // radius, and the data files must round-trip.
 #include "Constructions.h"
 #include "Library.h"
+#include "Matrix.h"
 #include "Tabu.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,50 @@ TEST(Combinations, AlphabetMovesAndPuncturesKeepTheRadius)
     EXPECT_LE(asTriple.size(), 16u);
     EXPECT_EQ(uncoveredCount(Space(1, 5), asTriple, 1), 0u);
     EXPECT_EQ(uncoveredCount(Space(0, 6), puncture(ham7, h, false), 1), 0u);
+}
+
+TEST(Constructions, SyndromeBlocksGiveTheMixedRadiusOneCodes)
+{
+    struct Row {
+        int T, D;
+        size_t size;
+    };
+    for (const Row& row : {Row{5, 7, 1944}, Row{6, 6, 2916}, Row{8, 4, 6561}}) {
+        std::string how;
+        const Code c = syndromeBlocks(row.T, row.D, &how);
+        EXPECT_LE(c.size(), row.size) << row.T << "T" << row.D << "D " << how;
+        EXPECT_EQ(uncoveredCount(Space(row.T, row.D), c, 1), 0u) << row.T << "T" << row.D << "D " << how;
+    }
+}
+
+TEST(Matrix, UnionOfCosetsCoversWhenTheSyndromesDo)
+{
+    // All 13 projective columns of GF(3)^3: one syndrome is the Hamming code.
+    MatrixDesign d;
+    d.T = 13, d.k = 3;
+    for (uint32_t v = 1; v < 27; ++v) {
+        uint32_t w = v;
+        while (w % 3 == 0)
+            w /= 3;
+        if (w % 3 == 1)
+            d.ternary.push_back(v);
+    }
+    const Code c = matrixCode(d, {0});
+    EXPECT_EQ(c.size(), 59049u);
+    EXPECT_EQ(uncoveredCount(Space(13, 0), c, 1), 0u);
+    // The syndrome search finds the 16-syndrome design of 8 triples and 5
+    // doubles at radius 3 (432 words) on a 7776-point quotient.
+    TabuOptions o;
+    o.seed = 1;
+    o.seconds = 60;
+    o.restartAfter = 20000;
+    o.target = 16;
+    const MatrixDesign e = randomDesign(8, 5, 5, 5, 1001);
+    const std::vector<uint32_t> S = searchSyndromes(e, 3, 16, o);
+    ASSERT_EQ(S.size(), 16u);
+    const Code code = matrixCode(e, S);
+    EXPECT_EQ(code.size(), 432u);
+    EXPECT_EQ(uncoveredCount(Space(8, 5), code, 3), 0u);
 }
 
 TEST(Verifier, RejectsGapsRepeatsAndOutOfRangeWords)

@@ -15,7 +15,52 @@ std::string MatrixDesign::describe() const
     s += " binary columns";
     for (uint32_t c : binary)
         s += " " + std::to_string(c);
+    for (const auto& b : blocks)
+        s += " block " + std::to_string(b[0]) + "/" + std::to_string(b[1]) + "/" + std::to_string(b[2]);
+    for (uint32_t q : lone)
+        s += " lone " + std::to_string(q);
     return s;
+}
+
+static int rank2(std::vector<uint32_t> v)
+{
+    int rank = 0;
+    for (int bit = 31; bit >= 0; --bit) {
+        size_t piv = v.size();
+        for (size_t i = rank; i < v.size(); ++i)
+            if (v[i] >> bit & 1) {
+                piv = i;
+                break;
+            }
+        if (piv == v.size())
+            continue;
+        std::swap(v[rank], v[piv]);
+        for (size_t i = 0; i < v.size(); ++i)
+            if (i != size_t(rank) && (v[i] >> bit & 1))
+                v[i] ^= v[rank];
+        ++rank;
+    }
+    return rank;
+}
+
+MatrixDesign randomBlockDesign(int T, int D, int k, int m, int blocks, int lone, uint64_t seed)
+{
+    const int linear = T - 4 * blocks - lone;
+    MatrixDesign d = randomDesign(linear, D, k, m, seed);
+    d.T = T;
+    std::mt19937_64 rng(seed ^ 0x5bd1e995u);
+    const uint32_t nonzero = (uint32_t(1) << m) - 1;
+    for (int b = 0; b < blocks; ++b) {
+        std::array<uint32_t, 3> basis{};
+        do {
+            for (auto& v : basis)
+                v = static_cast<uint32_t>(1 + rng() % nonzero);
+        } while (rank2({basis[0], basis[1], basis[2]}) < 3);
+        d.blocks.push_back(basis);
+    }
+    for (int i = 0; i < lone; ++i)
+        d.lone.push_back(static_cast<uint32_t>(1 + rng() % nonzero));
+    return d;
 }
 
 MatrixDesign randomDesign(int T, int D, int k, int m, uint64_t seed)
@@ -110,12 +155,26 @@ public:
                 add3_[size_t(a) * n3_ + b] = s;
             }
         }
-        for (int j = 0; j < d.T; ++j) {
+        int coordinate = 0;
+        for (const auto& b : d.blocks) {
+            for (int mask = 1; mask < 8; ++mask)
+                if (d.m >= 3) {
+                    gens_.push_back((mask & 1 ? b[0] : 0) ^ (mask & 2 ? b[1] : 0) ^ (mask & 4 ? b[2] : 0));
+                    coord_.push_back(coordinate);
+                }
+            coordinate += 4;
+        }
+        for (uint32_t q : d.lone) {
+            gens_.push_back(q & (n2_ - 1));
+            coord_.push_back(coordinate++);
+        }
+        const int firstLinear = coordinate;
+        for (size_t j = 0; j < d.ternary.size(); ++j) {
             const uint32_t u = d.ternary[j] % n3_;
             gens_.push_back(u << m_);
-            coord_.push_back(j);
+            coord_.push_back(firstLinear + int(j));
             gens_.push_back(add(u << m_, u << m_));
-            coord_.push_back(j);
+            coord_.push_back(firstLinear + int(j));
         }
         for (int j = 0; j < d.D; ++j) {
             gens_.push_back(d.binary[j] & (n2_ - 1));
@@ -200,7 +259,7 @@ public:
         while (true) {
             while (unc_.empty()) {
                 best = words_;
-                if (best.size() <= 1)
+                if (best.size() <= 1 || best.size() <= o_.target)
                     return best;
                 dropWord();
                 minUnc = unc_.size();
@@ -215,6 +274,8 @@ public:
                 minUnc = unc_.size();
                 lastGain = iter;
             }
+            if (best.empty() && words_.size() == target)
+                least_ = std::min(least_, unc_.size());
             if (o_.restartAfter > 0 && iter - lastGain > o_.restartAfter) {
                 restart(best.empty() ? target : best.size() - 1);
                 minUnc = unc_.size();
@@ -223,6 +284,8 @@ public:
         }
         return best;
     }
+
+    size_t leastUncovered() const { return least_; }
 
 private:
     void cover(uint32_t y)
@@ -251,6 +314,7 @@ private:
         for (uint32_t b : ball_)
             cover(q_.add(x, b));
     }
+    size_t least_ = ~size_t(0);
     void removeAt(size_t k)
     {
         const uint32_t x = words_[k];
@@ -359,7 +423,8 @@ private:
 
 } // namespace
 
-std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o)
+std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o,
+                                      size_t* leastUncovered)
 {
     if (target == 0)
         return {};
@@ -368,6 +433,8 @@ std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t targe
         return {};
     QuotientSearch search(q, r, o);
     std::vector<uint32_t> s = search.run(target);
+    if (leastUncovered)
+        *leastUncovered = s.empty() ? search.leastUncovered() : 0;
     if (s.size() > target)
         return {};
     return s;
@@ -384,8 +451,16 @@ Code matrixCode(const MatrixDesign& d, const std::vector<uint32_t>& syndromes)
     for (uint32_t x : syndromes)
         if (x < inS.size())
             inS[x] = 1;
-    std::vector<std::array<uint8_t, 8>> cols(d.T);
-    for (int j = 0; j < d.T; ++j) {
+    const int firstLinear = 4 * int(d.blocks.size()) + int(d.lone.size());
+    std::vector<uint32_t> vmap(d.blocks.size() * 9);
+    for (size_t b = 0; b < d.blocks.size(); ++b)
+        for (int sym = 0; sym < 9; ++sym) {
+            const int mask = sym % 8;
+            vmap[b * 9 + sym] = (mask & 1 ? d.blocks[b][0] : 0) ^ (mask & 2 ? d.blocks[b][1] : 0) ^
+                                (mask & 4 ? d.blocks[b][2] : 0);
+        }
+    std::vector<std::array<uint8_t, 8>> cols(d.ternary.size());
+    for (size_t j = 0; j < d.ternary.size(); ++j) {
         uint32_t v = d.ternary[j];
         for (int i = 0; i < d.k; ++i) {
             cols[j][i] = v % 3;
@@ -397,14 +472,21 @@ Code matrixCode(const MatrixDesign& d, const std::vector<uint32_t>& syndromes)
     for (uint32_t x = 0; x < s.size; ++x) {
         s.digits(x, dg);
         uint8_t syn[8] = {};
-        for (int j = 0; j < d.T; ++j)
-            if (dg[j])
+        for (size_t j = 0; j < d.ternary.size(); ++j)
+            if (dg[firstLinear + j])
                 for (int i = 0; i < d.k; ++i)
-                    syn[i] = (syn[i] + dg[j] * cols[j][i]) % 3;
+                    syn[i] = (syn[i] + dg[firstLinear + j] * cols[j][i]) % 3;
         uint32_t u = 0;
         for (int i = d.k - 1; i >= 0; --i)
             u = u * 3 + syn[i];
         uint32_t v = 0;
+        for (size_t b = 0; b < d.blocks.size(); ++b) {
+            const uint8_t* x = dg + 4 * b;
+            v ^= vmap[b * 9 + (x[0] + x[2] + x[3]) % 3 + 3 * ((x[1] + x[2] + 2 * x[3]) % 3)];
+        }
+        for (size_t j = 0; j < d.lone.size(); ++j)
+            if (dg[4 * d.blocks.size() + j])
+                v ^= d.lone[j];
         for (int j = 0; j < d.D; ++j)
             if (dg[d.T + j])
                 v ^= d.binary[j];

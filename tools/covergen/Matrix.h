@@ -14,16 +14,31 @@
 #include "Space.h"
 #include "Tabu.h"
 
+#include <array>
 #include <string>
 
 namespace covergen {
 
+// Triples may also be read without linearity into the binary part: the
+// first 4 * blocks.size() triples form Hamming [4,2] blocks whose 9
+// syndrome symbols are mapped onto a 3-dimensional subspace of GF(2)^m
+// (given by its basis; symbols 0 and 8 share a value), so one change in a
+// block adds any nonzero element of that subspace; the next lone.size()
+// triples add their element q when they leave or reach 0. Two changes in
+// one block or one lone triple never beat one, so the radius argument
+// holds; the classes then differ in size and the code is counted exactly.
 struct MatrixDesign {
     int T = 0, D = 0, k = 0, m = 0;
     std::vector<uint32_t> ternary;  // per triple: column, base-3 digits (row 0 lowest)
     std::vector<uint32_t> binary;   // per double: column as a bit mask
+    std::vector<std::array<uint32_t, 3>> blocks;
+    std::vector<uint32_t> lone;
     std::string describe() const;
 };
+
+// As randomDesign, with `blocks` Hamming blocks and `lone` lone triples
+// read into GF(2)^m (m >= 3 when blocks > 0); the other triples are linear.
+MatrixDesign randomBlockDesign(int T, int D, int k, int m, int blocks, int lone, uint64_t seed);
 
 // Identity on the first k triples (m doubles), random nonzero columns after.
 MatrixDesign randomDesign(int T, int D, int k, int m, uint64_t seed);
@@ -34,7 +49,10 @@ uint64_t cosetSize(const MatrixDesign& d);
 // Tabu search on the quotient for a covering set of at most `target`
 // syndromes (radius r in the quotient's metric). Empty when none found in
 // the time given. Syndromes are indexed u * 2^m + v.
-std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o);
+// `leastUncovered`, when given, receives the fewest uncovered syndromes
+// seen with `target` of them (0 when found): a score for comparing designs.
+std::vector<uint32_t> searchSyndromes(const MatrixDesign& d, int r, size_t target, const TabuOptions& o,
+                                      size_t* leastUncovered = nullptr);
 
 // The points whose syndrome is in S.
 Code matrixCode(const MatrixDesign& d, const std::vector<uint32_t>& syndromes);

@@ -77,7 +77,7 @@ bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t
     const Space s(T, D);
     const uint64_t ball = ballSize(s, r);
     struct Split {
-        int k, m;
+        int k, m, blocks, lone;
         double slack;
         uint64_t q;
     };
@@ -86,18 +86,34 @@ bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t
         const uint64_t best = lib.size(T, D, r);
         std::vector<Split> splits;
         for (int k = 0; k <= T && k <= 7; ++k)
-            for (int m = 0; m <= D; ++m) {
-                MatrixDesign probe;
-                probe.T = T, probe.D = D, probe.k = k, probe.m = m;
-                const uint64_t mult = cosetSize(probe);
-                const uint64_t q = uint64_t(s.size) / mult;
-                if (q < 9 || q > 60000 || best <= mult)
-                    continue;
-                const uint64_t target = (best - 1) / mult;
-                const double slack = double(target) * double(ball) / double(q);
-                if (slack >= 1.0 && target < q)
-                    splits.push_back({k, m, slack, q});
-            }
+            for (int m = 0; m <= 8; ++m)
+                for (int blocks = 0; 4 * blocks <= T - k; ++blocks)
+                    for (int variant = 0; variant < 2; ++variant) {
+                        // Triples left after the blocks: all linear, or only
+                        // the k that make the ternary part full rank.
+                        const int lone = variant == 0 ? 0 : T - k - 4 * blocks;
+                        if (variant == 1 && lone == 0)
+                            continue;
+                        if ((blocks > 0 && m < 3) || (lone > 0 && m < 1))
+                            continue;
+                        if (m > D && blocks == 0 && lone == 0)
+                            continue;
+                        MatrixDesign probe;
+                        probe.T = T, probe.D = D, probe.k = k, probe.m = m;
+                        const uint64_t q = (uint64_t(1) << m) * [&] {
+                            uint64_t p = 1;
+                            for (int i = 0; i < k; ++i)
+                                p *= 3;
+                            return p;
+                        }();
+                        const uint64_t mult = uint64_t(s.size) / q;
+                        if (q < 9 || q > 60000 || mult == 0 || best <= mult)
+                            continue;
+                        const uint64_t target = (best - 1) / mult;
+                        const double slack = double(target) * double(ball) / double(q);
+                        if (slack >= 1.0 && target < q)
+                            splits.push_back({k, m, blocks, lone, slack, q});
+                    }
         if (splits.empty())
             return improved;
         // Small quotients first: their searches end quickly either way.
@@ -109,8 +125,9 @@ bool improveByMatrix(Library& lib, int T, int D, int r, double seconds, uint64_t
                 if (el > seconds)
                     return improved;
                 const uint64_t dseed = keySeed(seed, keyOf(T, D, kMatches - r)) + 1000 * round + 10 * i + attempt;
-                const MatrixDesign d = randomDesign(T, D, splits[i].k, splits[i].m, dseed);
-                const uint64_t mult = cosetSize(d);
+                const Split& sp = splits[i];
+                const MatrixDesign d = randomBlockDesign(T, D, sp.k, sp.m, sp.blocks, sp.lone, dseed);
+                const uint64_t mult = uint64_t(s.size) / sp.q;
                 TabuOptions o;
                 o.seed = dseed;
                 o.seconds = std::min(seconds - el, std::max(0.2, seconds / 24));
