@@ -15,6 +15,8 @@
 #include "PageReduire.h"
 #include "TfrmInfos.h"
 #include "TfrmMain.h"
+#include "TfrmEquipes.h"
+#include "TfrmPrint.h"
 #include "TfrmProgress.h"
 
 namespace zintara {
@@ -135,6 +137,14 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
         const QString chemin = d.filePath(QStringLiteral("8-progression.png"));
         if (!progression.save(chemin, "PNG"))
             e = QStringLiteral("Impossible d'écrire la capture « %1 ».").arg(chemin);
+    }
+    if (e.isEmpty()) {
+        TfrmPrint impression(&main, main.IniReglages(), main.BulletinsJeu().Count());
+        e = sauver(&impression, QStringLiteral("9-impression"));
+    }
+    if (e.isEmpty()) {
+        TfrmEquipes equipes(main);
+        e = sauver(&equipes, QStringLiteral("10-equipes"));
     }
     return e;
 }
