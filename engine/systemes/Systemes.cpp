@@ -133,6 +133,10 @@ FinCalcul executerSysteme(const TPronostics& p, int garantie, const std::string&
     }
     std::remove(extrait.chemin.c_str());
     extrait.chemin.clear();
+    // Every system covers at least two base tickets with at least one ticket:
+    // an empty member is a damaged archive, not a system without tickets.
+    if (octets.empty())
+        throw std::runtime_error("Système " + cle + " endommagé : il ne contient aucun bulletin");
     if (octets.size() % 4 != 0)
         throw std::runtime_error("Système " + cle + " endommagé : sa longueur (" + std::to_string(octets.size())
                                  + " octets) n'est pas un multiple de 4");

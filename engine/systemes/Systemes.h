@@ -49,9 +49,9 @@ bool enregistrementValide(std::uint32_t rec, int triples, int doubles);
 // read so far stay in `jeu`. Throws std::runtime_error with a French message
 // naming the key and the fault when the forecast has no system (a match
 // without outcome, or a single base ticket), the guarantee is out of range,
-// the extraction fails, or the member is malformed (length not a multiple of
-// 4, a record with flags the system cannot hold); `jeu` is then left as it
-// was given.
+// the extraction fails, or the member is malformed (empty, length not a
+// multiple of 4, a record with flags the system cannot hold); `jeu` is then
+// left as it was given.
 FinCalcul executerSysteme(const TPronostics& p, int garantie, const std::string& cheminArchive,
                           const std::string& dossierTemp, TIntegerList& jeu, Progression& prog);
 

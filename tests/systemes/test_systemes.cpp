@@ -195,6 +195,7 @@ TEST_F(RunTest, MalformedSystemsAreErrorsNotTickets)
     };
     const std::vector<Cas> cas = {
         {"longueur impaire", {{"01T04D12", avecLong({0, 2}, 3)}}, "multiple de 4"},
+        {"membre vide", {{"01T04D12", {}}}, "aucun bulletin"},
         {"deux drapeaux sur le triple", {{"01T04D12", octetsDe({0, 3})}}, "enregistrement 2 (00000003)"},
         {"drapeau 2 sur un double", {{"01T04D12", octetsDe({1u << 2})}}, "enregistrement 1"},
         {"position d'un simple", {{"01T04D12", octetsDe({0, 0, 1u << 11})}}, "enregistrement 3"},
