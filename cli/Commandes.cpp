@@ -166,6 +166,18 @@ void verifierDossierSortie(const QString& chemin)
                 .toStdString());
 }
 
+// The forecast of a file; a match with nothing played is refused with the
+// file's name, since the engine's own message cannot know it.
+TPronostics pronosticsComplets(const QString& chemin)
+{
+    const TPronostics p = ouvrirPronostics(chemin).pronostics;
+    for (int m = 0; m < NbMatchs; ++m)
+        if (masqueSignes(p, m) == 0)
+            throw erreurFichier(QStringLiteral("Pronostics incomplets dans"), chemin,
+                                QStringLiteral("aucun signe n'est joué sur le match %1").arg(m + 1));
+    return p;
+}
+
 const char* const aideGenerale =
     "Usage : zintara-cli COMMANDE [OPTIONS]\n"
     "\n"
@@ -318,13 +330,13 @@ int reduire(const QStringList& arguments, Contexte& ctx)
             throw ErreurArguments{QStringLiteral("option --sortie manquante")};
 
         DemandeConditions demande;
-        demande.pronostics = ouvrirPronostics(a.positionnels[0]).pronostics;
+        demande.pronostics = pronosticsComplets(a.positionnels[0]);
         demande.garantie = garantie;
         if (const auto cdt = a.option(QStringLiteral("conditions")))
             demande.conditions = ouvrirConditions(*cdt);
-        const ResumePronostics r = resumer(demande.pronostics);
-        if (r.complet() && !r.reductible())
-            throw std::runtime_error("les pronostics ne couvrent qu'un bulletin : rien à réduire");
+        if (!resumer(demande.pronostics).reductible())
+            throw erreurFichier(QStringLiteral("Rien à réduire dans"), a.positionnels[0],
+                                QStringLiteral("les pronostics ne couvrent qu'un bulletin"));
         verifierDossierSortie(*sortie);
         // Writing the tickets over an input would destroy the user's forecast or conditions.
         for (const QString& entree : {a.positionnels[0], a.option(QStringLiteral("conditions")).value_or(QString())})
@@ -387,7 +399,7 @@ int verifier(const QStringList& arguments, Contexte& ctx)
         exigerPositionnels(a, 2);
         const int garantie = garantieDe(a, 10, 13);
         const TIntegerList jeu = ouvrirGrilles(a.positionnels[0]);
-        const TPronostics p = ouvrirPronostics(a.positionnels[1]).pronostics;
+        const TPronostics p = pronosticsComplets(a.positionnels[1]);
         TConditions c = conditionsDeDepart();
         if (const auto cdt = a.option(QStringLiteral("conditions")))
             c = ouvrirConditions(*cdt);
