@@ -260,9 +260,10 @@ struct BlockDesign {
     std::vector<std::array<uint32_t, 3>> blocks;
     std::vector<uint32_t> singles;  // one per remaining triple (0 = unused)
     std::vector<uint32_t> doubles;
+    std::vector<int> duplicate;  // per block: the value symbol 8 repeats
 };
 
-bool designFor(int T, int D, int m, int h, BlockDesign& out)
+bool designFor(int T, int D, int m, int h, bool spanning, BlockDesign& out)
 {
     const uint32_t full = (uint32_t(1) << m) - 1;
     std::vector<uint8_t> covered(full + 1, 0);
@@ -320,13 +321,14 @@ bool designFor(int T, int D, int m, int h, BlockDesign& out)
     }
     const int singles = T - 4 * h;
     size_t i = 0;
-    if (int(d.doubles.size()) > D || rankGF2(d.doubles) < m) {
+    if (!spanning || int(d.doubles.size()) > D || rankGF2(d.doubles) < m) {
         // No spanning doubles: the classes of the total are then of unequal
         // sizes and the caller keeps the smallest one.
         d.doubles.clear();
         rest = missing;
+        // Spare doubles repeat the last column so that they do not span.
         for (int j = 0; j < D; ++j)
-            d.doubles.push_back(i < rest.size() ? rest[i++] : uint32_t(1) << (j % m));
+            d.doubles.push_back(i < rest.size() ? rest[i++] : d.doubles.empty() ? 1 : d.doubles.back());
         for (int j = 0; j < singles; ++j)
             d.singles.push_back(i < rest.size() ? rest[i++] : uint32_t(1) << (j % m));
     } else {
@@ -347,7 +349,7 @@ Code blockCode(int T, int D, const BlockDesign& d)
     std::vector<uint32_t> vmap(d.blocks.size() * 9);
     for (size_t b = 0; b < d.blocks.size(); ++b)
         for (int sym = 0; sym < 9; ++sym) {
-            const int mask = sym % 8;  // symbols 0 and 8 share a value
+            const int mask = sym < 8 ? sym : (b < d.duplicate.size() ? d.duplicate[b] : 0);
             vmap[b * 9 + sym] = (mask & 1 ? d.blocks[b][0] : 0) ^ (mask & 2 ? d.blocks[b][1] : 0) ^
                                 (mask & 4 ? d.blocks[b][2] : 0);
         }
@@ -396,6 +398,45 @@ Code repeatDouble(const Space& from, const Code& c, int j)
         d[from.n] = d[j];
         d[from.n + 1] = d[j];
         code.push_back(s.index(d));
+    }
+    sortUnique(code);
+    return code;
+}
+
+std::vector<uint64_t> valueCounts(const Space& s, const Code& c, int j)
+{
+    std::vector<uint64_t> n(s.base[j], 0);
+    for (uint32_t x : c)
+        ++n[x / s.stride[j] % s.base[j]];
+    return n;
+}
+
+Code amalgamate(const Space& s1, const Code& c1, int j1, const Space& s2, const Code& c2, int j2)
+{
+    const bool ternary = j1 < s1.T;
+    const Space s = ternary ? Space(s1.T + s2.T - 1, s1.D + s2.D) : Space(s1.T + s2.T, s1.D + s2.D - 1);
+    std::vector<std::vector<uint32_t>> byValue(s2.base[j2]);
+    for (uint32_t y : c2)
+        byValue[y / s2.stride[j2] % s2.base[j2]].push_back(y);
+    Code code;
+    uint8_t da[kMatches], db[kMatches], d[kMatches];
+    for (uint32_t x : c1) {
+        s1.digits(x, da);
+        for (uint32_t y : byValue[da[j1]]) {
+            s2.digits(y, db);
+            int k = 0;
+            for (int i = 0; i < s1.T; ++i)
+                d[k++] = da[i];
+            for (int i = 0; i < s2.T; ++i)
+                if (!(ternary && i == j2))
+                    d[k++] = db[i];
+            for (int i = s1.T; i < s1.n; ++i)
+                d[k++] = da[i];
+            for (int i = s2.T; i < s2.n; ++i)
+                if (!(!ternary && i == j2))
+                    d[k++] = db[i];
+            code.push_back(s.index(d));
+        }
     }
     sortUnique(code);
     return code;
@@ -468,19 +509,35 @@ Code splitAndPlace13(std::string* how)
 
 Code syndromeBlocks(int T, int D, std::string* how)
 {
+    const Space s(T, D);
     Code best;
     for (int m = 1; m <= 6; ++m)
         for (int h = 0; 4 * h <= T; ++h) {
-            BlockDesign d;
-            if (!designFor(T, D, m, h, d))
-                continue;
-            Code c = blockCode(T, D, d);
-            if (!best.empty() && c.size() >= best.size())
-                continue;
-            best = std::move(c);
-            if (how) {
-                *how = "syndrome blocks in GF(2)^" + std::to_string(m) + ", " + std::to_string(h) +
-                       " Hamming [4,2] block(s), " + std::to_string(T - 4 * h) + " lone triple(s), doubles";
+            for (int spanning = 1; spanning >= 0; --spanning) {
+                BlockDesign d;
+                if (!designFor(T, D, m, h, spanning, d))
+                    continue;
+                // Without spanning doubles the classes differ in size, and
+                // which value the ninth symbol of each block repeats moves
+                // points between them.
+                const int variants = spanning || h == 0 || s.size > 400000 ? 1 : (h == 1 ? 8 : 64);
+                for (int v = 0; v < variants; ++v) {
+                    d.duplicate.assign(h, 0);
+                    if (h >= 1)
+                        d.duplicate[0] = v % 8;
+                    if (h >= 2)
+                        d.duplicate[1] = v / 8;
+                    Code c = blockCode(T, D, d);
+                    if (!best.empty() && c.size() >= best.size())
+                        continue;
+                    best = std::move(c);
+                    if (how) {
+                        *how = "syndrome blocks in GF(2)^" + std::to_string(m) + ", " + std::to_string(h) +
+                               " Hamming [4,2] block(s)" + (spanning ? "" : " (ninth symbols " + std::to_string(v) + ")") +
+                               ", " + std::to_string(T - 4 * h) + " lone triple(s), doubles" +
+                               (spanning ? "" : " not spanning");
+                    }
+                }
             }
         }
     return best;

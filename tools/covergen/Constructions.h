@@ -63,6 +63,16 @@ Code splitAndPlace13(std::string* how);
 // caller verifies.
 Code repeatDouble(const Space& from, const Code& c, int j);
 
+// Amalgamated direct sum: words (a, x, b) with (a, x) in c1 and (x, b) in
+// c2, where x is coordinate j1 of c1 and j2 of c2 (both triples or both
+// doubles). The result has one coordinate fewer than the direct sum and,
+// when both codes are normal on the shared coordinate, radius r1 + r2; the
+// caller verifies. Coordinates: triples of c1, triples of c2, doubles of c1,
+// doubles of c2, the shared one kept in c1's place.
+Code amalgamate(const Space& s1, const Code& c1, int j1, const Space& s2, const Code& c2, int j2);
+// Words on each value of coordinate j.
+std::vector<uint64_t> valueCounts(const Space& s, const Code& c, int j);
+
 void sortUnique(Code& c);
 
 } // namespace covergen

@@ -2,6 +2,7 @@
 
 #include "Constructions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -237,6 +238,82 @@ int Library::extendByRepetition(bool verbose)
                     break;
                 }
             }
+    return improvements;
+}
+
+int Library::amalgamatedSums(bool verbose)
+{
+    int improvements = 0;
+    // Coordinates of one kind, most balanced first: normality is likelier
+    // there and the estimate smaller.
+    auto balancedOrder = [&](int T, int D, int r, bool ternary) {
+        const Space s(T, D);
+        const Code c = code(T, D, r);
+        std::vector<std::pair<uint64_t, int>> order;
+        for (int j = ternary ? 0 : T; j < (ternary ? T : T + D); ++j) {
+            const std::vector<uint64_t> n = valueCounts(s, c, j);
+            order.push_back({*std::max_element(n.begin(), n.end()), j});
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<int> js;
+        for (size_t i = 0; i < order.size() && i < 4; ++i)
+            js.push_back(order[i].second);
+        return js;
+    };
+    for (int t1 = 0; t1 <= kMatches; ++t1)
+        for (int d1 = 0; t1 + d1 <= kMatches; ++d1)
+            for (int r1 = 1; r1 <= kMaxRadius - 1; ++r1)
+                for (int t2 = 0; t2 <= kMatches; ++t2)
+                    for (int d2 = 0; t2 + d2 <= kMatches; ++d2)
+                        for (int r2 = 1; r1 + r2 <= kMaxRadius; ++r2)
+                            for (int kind = 0; kind < 2; ++kind) {
+                                const bool ternary = kind == 0;
+                                if (ternary ? (t1 == 0 || t2 == 0) : (d1 == 0 || d2 == 0))
+                                    continue;
+                                const int T = ternary ? t1 + t2 - 1 : t1 + t2;
+                                const int D = ternary ? d1 + d2 : d1 + d2 - 1;
+                                const int r = r1 + r2;
+                                if (T + D > kMatches || r >= T + D || r1 >= t1 + d1 || r2 >= t2 + d2)
+                                    continue;
+                                const uint64_t a = size(t1, d1, r1), b = size(t2, d2, r2);
+                                if (a == kNone || b == kNone)
+                                    continue;
+                                const uint64_t base = ternary ? 3 : 2;
+                                if (a * b / base >= size(T, D, r))
+                                    continue;
+                                const Space s1(t1, d1), s2(t2, d2);
+                                bool done = false;
+                                for (int j1 : balancedOrder(t1, d1, r1, ternary)) {
+                                    for (int j2 : balancedOrder(t2, d2, r2, ternary)) {
+                                        const std::vector<uint64_t> n1 = valueCounts(s1, code(t1, d1, r1), j1);
+                                        const std::vector<uint64_t> n2 = valueCounts(s2, code(t2, d2, r2), j2);
+                                        uint64_t estimate = 0;
+                                        for (size_t v = 0; v < n1.size(); ++v)
+                                            estimate += n1[v] * n2[v];
+                                        if (estimate >= size(T, D, r))
+                                            continue;
+                                        Code c = amalgamate(s1, code(t1, d1, r1), j1, s2, code(t2, d2, r2), j2);
+                                        if (uncoveredCount(Space(T, D), c, r) != 0)
+                                            continue;
+                                        const std::string method =
+                                            "amalgamated direct sum " + partKey(t1, d1, r1) + " (coordinate " +
+                                            std::to_string(j1) + ") + " + partKey(t2, d2, r2) + " (coordinate " +
+                                            std::to_string(j2) + ")";
+                                        const uint64_t was = size(T, D, r);
+                                        if (offer(T, D, r, std::move(c), method)) {
+                                            ++improvements;
+                                            if (verbose)
+                                                std::printf("  %s: %llu -> %zu (%s)\n", partKey(T, D, r).c_str(),
+                                                            static_cast<unsigned long long>(was),
+                                                            entries_[T][D][r].code.size(), method.c_str());
+                                        }
+                                        done = true;
+                                        break;
+                                    }
+                                    if (done)
+                                        break;
+                                }
+                            }
     return improvements;
 }
 

@@ -40,6 +40,10 @@ public:
     // doubles and one radius up; keeps only verified results.
     int extendByRepetition(bool verbose);
 
+    // Amalgamated direct sums of every pair of entries that could beat the
+    // target entry, on the most balanced coordinate of each; verified.
+    int amalgamatedSums(bool verbose);
+
     // Known algebraic codes (perfect codes and the amalgamated one).
     void addAlgebraic();
 

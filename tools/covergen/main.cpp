@@ -295,7 +295,7 @@ int main(int argc, char** argv)
             }
     std::printf("combinaisons : %d améliorations\n", lib.combine(verbose));
     for (int pass = 0; pass < 3; ++pass) {
-        const int ads = lib.extendByRepetition(verbose);
+        const int ads = lib.extendByRepetition(verbose) + lib.amalgamatedSums(verbose);
         std::printf("sommes amalgamées : %d améliorations\n", ads);
         if (ads == 0)
             break;
