@@ -30,6 +30,25 @@ void ecrireLE(std::vector<std::uint8_t>& out, std::int32_t v)
         out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
 }
 
+// "1 234,50": the amount as a French reader writes it, for messages.
+std::string texteEuros(double euros)
+{
+    char brut[400];
+    std::snprintf(brut, sizeof brut, "%.2f", euros);
+    const std::string chiffres = brut;
+    const auto point = chiffres.find('.');
+    if (point == std::string::npos) // inf or nan
+        return chiffres;
+    const std::size_t debut = chiffres[0] == '-' ? 1 : 0;
+    std::string texte = chiffres.substr(0, debut);
+    for (std::size_t i = debut; i < point; ++i) {
+        if (i > debut && (point - i) % 3 == 0)
+            texte += ' ';
+        texte += chiffres[i];
+    }
+    return texte + ',' + chiffres.substr(point + 1);
+}
+
 } // namespace
 
 Resultats lireResultats(std::span<const std::uint8_t> octets)
@@ -66,10 +85,9 @@ std::int32_t centimesDepuisEuros(double euros)
     const double centimes = std::round(euros * 100.0);
     if (!std::isfinite(centimes) || centimes > double(std::numeric_limits<std::int32_t>::max()) ||
         centimes < double(std::numeric_limits<std::int32_t>::min())) {
-        char texte[64];
-        std::snprintf(texte, sizeof texte, "%.2f", euros);
-        throw ErreurFormat(std::string("le rapport de ") + texte +
-                           " € dépasse le maximum enregistrable (21474836.47 €)");
+        const char* const limite = centimes < 0 ? "minimum enregistrable (-21 474 836,48 €)"
+                                                : "maximum enregistrable (21 474 836,47 €)";
+        throw ErreurFormat("le rapport de " + texteEuros(euros) + " € dépasse le " + limite);
     }
     return std::int32_t(centimes);
 }

@@ -290,6 +290,12 @@ TEST(FichierResultats, CentimesDepuisEuros)
     EXPECT_EQ(centimesDepuisEuros(50000), 5000000);
     EXPECT_EQ(centimesDepuisEuros(21474836.47), 2147483647);
     EXPECT_EQ(centimesDepuisEuros(1.005), 100); // 1.005 is 1.00499999... in binary
+    // Amounts in the message are written the French way.
+    EXPECT_NE(messageDe([] { centimesDepuisEuros(30000000); })
+                  .find("le rapport de 30 000 000,00 € dépasse le maximum enregistrable (21 474 836,47 €)"),
+              std::string::npos)
+        << messageDe([] { centimesDepuisEuros(30000000); });
+    EXPECT_NE(messageDe([] { centimesDepuisEuros(-21474836.49); }).find("-21 474 836,49 €"), std::string::npos);
     EXPECT_NE(messageDe([] { centimesDepuisEuros(21474836.48); }).find("dépasse"), std::string::npos);
     EXPECT_THROW(centimesDepuisEuros(1e300), ErreurFormat);
     EXPECT_THROW(centimesDepuisEuros(std::nan("")), ErreurFormat);
