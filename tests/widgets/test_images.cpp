@@ -94,16 +94,22 @@ void TestImages::outcomeGlyphs()
     QFETCH(int, n);
     const QImage g = image(QStringLiteral("signe_%1").arg(n));
     // The left column is the toggles' transparency key: black all the way
-    // down, and that colour appears nowhere else in the 1/N/2 pictures.
+    // down, and that colour appears nowhere else, or the toggle would show
+    // its face through the character.
     for (int y = 0; y < 16; ++y)
         QCOMPARE(g.pixelColor(0, y), QColor(0, 0, 0));
     QTEST(g.pixelColor(1, 0), "bord");
     QTEST(g.pixelColor(2, 1), "fond");
-    if (n < 3) {
-        for (int y = 0; y < 16; ++y)
-            for (int x = 1; x < 13; ++x)
-                QVERIFY(g.pixelColor(x, y) != QColor(0, 0, 0));
-    }
+    int encre = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 1; x < 13; ++x) {
+            const QColor c = g.pixelColor(x, y);
+            QVERIFY2(c != QColor(0, 0, 0), qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            if (c.red() < 40 && c.green() < 40 && c.blue() < 40)
+                ++encre;
+        }
+    // The class letters L, P and S are black to the eye.
+    QCOMPARE(encre > 0, n >= 3);
 }
 
 void TestImages::ticketCells_data()

@@ -72,7 +72,9 @@ void signes()
             for (int y = 0; y < 16; ++y)
                 for (int x = 1; x < 13; ++x)
                     image.setPixel(x, y, fonds[n - 3].rgb());
-            caractere(image, n, 4, 3, qRgb(0, 0, 0));
+            // Black to the eye, yet not the key colour: the toggles would
+            // otherwise show their face through the letter.
+            caractere(image, n, 4, 3, qRgb(8, 8, 8));
         }
         sauver(image, QStringLiteral("signe_%1").arg(n));
     }
