@@ -31,6 +31,8 @@ Bouton* creerCase(QWidget* parent, const char* nom, const QRect& geometrie)
     QPalette p = b->palette();
     p.setColor(QPalette::Window, couleurPage);
     b->setPalette(p);
+    // A button fills with its Button colour by default, a pale patch here.
+    b->setBackgroundRole(QPalette::Window);
     b->setAutoFillBackground(true);
     return b;
 }

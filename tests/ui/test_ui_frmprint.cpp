@@ -108,6 +108,7 @@ private Q_SLOTS:
     void fermetureSansReglages();
     void choixLus();
     void centreSurLaFenetre();
+    void casesSurLeFond();
     void deplacementParLeFond();
     void boutonImprimer();
     void impressionAnnulee();
@@ -305,6 +306,23 @@ void TestFrmPrint::centreSurLaFenetre()
     TzuIniFiles ini;
     TfrmPrint f(&proprietaire, ini, 2);
     QCOMPARE(f.geometry(), QRect(150, 180, 360, 300));
+}
+
+// The radio buttons and check boxes have no caption: beside their
+// indicator the dialog's own background shows, not a pale patch.
+void TestFrmPrint::casesSurLeFond()
+{
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 2);
+    const QImage vue = f.grab().toImage();
+    const QColor fond(0, 52, 112);
+    for (const char* nom : {"RadioButton1", "RadioButton2", "PrintCheckBox1", "PrintCheckBox2"}) {
+        const auto* b = f.findChild<QAbstractButton*>(QLatin1String(nom));
+        QVERIFY(b);
+        const QPoint p = b->geometry().topRight() + QPoint(-2, 2);
+        QVERIFY2(vue.pixelColor(p) == fond,
+                 qPrintable(u"%1 : %2"_s.arg(QLatin1String(nom), vue.pixelColor(p).name())));
+    }
 }
 
 void TestFrmPrint::deplacementParLeFond()
