@@ -307,6 +307,122 @@ private:
 
 } // namespace
 
+namespace {
+
+// One reduction under way: the kept tickets not yet covered, the progress
+// points with their cancel checks, and the tickets played so far.
+class Couverture {
+public:
+    Couverture(TBits& retenus, int nbRetenus, Progression& p, const TIntegerList& base, TIntegerList& jeu)
+        : m_retenus(retenus), m_restants(nbRetenus), m_pas(nbRetenus / 100 + 1), m_p(p), m_base(base), m_jeu(jeu)
+    {
+    }
+
+    bool reste() const { return m_restants > 0; }
+    const TBits& retenus() const { return m_retenus; }
+
+    // Clears the kept bits of the ball of `c`, with the progress points;
+    // `couvert` is told of each ticket newly covered. Then plays `c`. False,
+    // with `c` not played, when the run was cancelled at a progress point.
+    template <class F>
+    bool jouer(Boule& boule, std::int32_t c, F&& couvert)
+    {
+        bool annule = false;
+        boule.visiter(c, [&](std::int32_t x) {
+            if (annule || !m_retenus[x])
+                return;
+            m_retenus.clear(x);
+            couvert(x);
+            --m_restants;
+            ++m_couverts;
+            if (m_couverts % m_pas == 0) {
+                if (m_p.annulation()) {
+                    annule = true;
+                    return;
+                }
+                m_p.position(m_couverts);
+            }
+        });
+        if (annule)
+            return false;
+        m_jeu.Add(m_base[c]);
+        return true;
+    }
+
+private:
+    TBits& m_retenus;
+    std::int32_t m_restants;
+    std::int32_t m_couverts = 0;
+    int m_pas;
+    Progression& m_p;
+    const TIntegerList& m_base;
+    TIntegerList& m_jeu;
+};
+
+// Exact covers kept up to date: when a ticket gets covered, every index whose
+// ball holds it loses one (the ball relation is symmetric, so those are the
+// indices of the ticket's own ball).
+bool reduireExacte(const EspaceBase& e, int rayon, std::vector<std::uint16_t>& comptes, Couverture& couverture)
+{
+    Sommet sommet(comptes);
+    Boule bouleChoix(e, rayon);
+    Boule bouleCouvert(e, rayon);
+    while (couverture.reste()) {
+        const std::int32_t c = sommet.suivant();
+        if (c < 0) // a kept ticket always lies in its own ball
+            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
+        if (!couverture.jouer(bouleChoix, c, [&](std::int32_t x) {
+                bouleCouvert.visiter(x, [&](std::int32_t y) { --comptes[std::size_t(y)]; });
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Lazy: the tree holds an upper bound of every index's cover (covers only
+// shrink). The leftmost index with the greatest bound M is checked: if its
+// true cover is M it is the exact greedy choice (no index has more, and every
+// lower index has a bound, hence a cover, below M); otherwise its bound drops
+// to its true cover and the search goes on. Once the checks have cost a tenth
+// of a full computation, all bounds are made exact again at once: without
+// that, the many indices whose cover drops a little at every choice would
+// each be checked again and again.
+bool reduireParesseuse(const EspaceBase& e, int rayon, ComptesBoules& calcul, std::vector<std::uint16_t>& comptes,
+                       Couverture& couverture)
+{
+    ArbreMax arbre;
+    arbre.reconstruire(comptes);
+    Boule bouleChoix(e, rayon);
+    const double coutComplet = 0.1 * double(e.nbBase) * double(e.nbActifs) * double(rayon + 1);
+    const double coutVerification = double(e.tailleBoule(rayon));
+    double travail = 0;
+    const TBits& retenus = couverture.retenus();
+    while (couverture.reste()) {
+        if (travail > coutComplet) {
+            calcul.calculer(retenus, comptes);
+            arbre.reconstruire(comptes);
+            travail = 0;
+        }
+        const std::uint16_t borne = arbre.maximum();
+        if (borne == 0)
+            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
+        const std::int32_t c = arbre.premierMaximum();
+        int vraie = 0;
+        bouleChoix.visiter(c, [&](std::int32_t x) { vraie += int(retenus[x]); });
+        travail += coutVerification;
+        if (vraie != borne) {
+            arbre.fixer(c, std::uint16_t(vraie));
+            continue;
+        }
+        if (!couverture.jouer(bouleChoix, c, [](std::int32_t) {}))
+            return false;
+        arbre.fixer(c, 0);
+    }
+    return true;
+}
+
+} // namespace
+
 std::vector<std::uint16_t> couvertures(const std::array<std::uint8_t, NbMatchs>& masques, const TBits& marques,
                                        int garantie)
 {
@@ -341,35 +457,10 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
         throw std::invalid_argument("Le nombre de bulletins retenus ne correspond pas à leurs marques");
 
     const int rayon = NbMatchs - garantie;
-    const int pas = nbRetenus / 100 + 1;
-    std::int32_t couverts = 0;
-    std::int32_t restants = nbRetenus;
-    // Clears the kept bits of the chosen ball, with the progress points;
-    // `couvert` is told of each ticket newly covered. False on cancel.
-    const auto couvrir = [&](Boule& boule, std::int32_t c, auto&& couvert) {
-        bool annule = false;
-        boule.visiter(c, [&](std::int32_t x) {
-            if (annule || !retenus[x])
-                return;
-            retenus.clear(x);
-            couvert(x);
-            --restants;
-            ++couverts;
-            if (couverts % pas == 0) {
-                if (p.annulation()) {
-                    annule = true;
-                    return;
-                }
-                p.position(couverts);
-            }
-        });
-        return !annule;
-    };
-
     ComptesBoules calcul(e, rayon);
     std::vector<std::uint16_t> comptes;
     calcul.calculer(retenus, comptes);
-    Boule bouleChoix(e, rayon);
+    Couverture couverture(retenus, nbRetenus, p, base, jeu);
 
     // Two ways to the same choices. Keeping every cover exact costs one walk
     // of a ball per kept ticket: cheapest for small balls or few tickets,
@@ -377,62 +468,9 @@ bool reduire(const std::array<std::uint8_t, NbMatchs>& masques, const TIntegerLi
     // triples, every ticket kept).
     const std::int64_t coutExact = std::int64_t(nbRetenus) * e.tailleBoule(rayon);
     if (methode == MethodeReduction::Exacte ||
-        (methode == MethodeReduction::Auto && (rayon <= 1 || coutExact <= (std::int64_t(1) << 22)))) {
-        // Exact covers kept up to date: when a ticket gets covered, every
-        // index whose ball holds it loses one (the ball relation is
-        // symmetric, so those are the indices of the ticket's own ball).
-        Sommet sommet(comptes);
-        Boule bouleCouvert(e, rayon);
-        while (restants > 0) {
-            const std::int32_t c = sommet.suivant();
-            if (c < 0) // a kept ticket always lies in its own ball
-                throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
-            if (!couvrir(bouleChoix, c, [&](std::int32_t x) {
-                    bouleCouvert.visiter(x, [&](std::int32_t y) { --comptes[std::size_t(y)]; });
-                }))
-                return false;
-            jeu.Add(base[c]);
-        }
-        return true;
-    }
-
-    // Lazy: the tree holds an upper bound of every index's cover (covers only
-    // shrink). The leftmost index with the greatest bound M is checked: if
-    // its true cover is M it is the exact greedy choice (no index has more,
-    // and every lower index has a bound, hence a cover, below M); otherwise
-    // its bound drops to its true cover and the search goes on. Once the
-    // checks have cost a tenth of a full computation, all bounds are made
-    // exact again at once: without that, the many indices whose cover drops
-    // a little at every choice would each be checked again and again.
-    ArbreMax arbre;
-    arbre.reconstruire(comptes);
-    const double coutComplet = 0.1 * double(e.nbBase) * double(e.nbActifs) * double(rayon + 1);
-    const double coutVerification = double(e.tailleBoule(rayon));
-    double travail = 0;
-    const auto marque = [&retenus](std::int32_t x) { return retenus[x]; };
-    while (restants > 0) {
-        if (travail > coutComplet) {
-            calcul.calculer(retenus, comptes);
-            arbre.reconstruire(comptes);
-            travail = 0;
-        }
-        const std::uint16_t borne = arbre.maximum();
-        if (borne == 0)
-            throw std::logic_error("Réduction : bulletin retenu impossible à couvrir");
-        const std::int32_t c = arbre.premierMaximum();
-        int vraie = 0;
-        bouleChoix.visiter(c, [&](std::int32_t x) { vraie += int(marque(x)); });
-        travail += coutVerification;
-        if (vraie != borne) {
-            arbre.fixer(c, std::uint16_t(vraie));
-            continue;
-        }
-        if (!couvrir(bouleChoix, c, [](std::int32_t) {}))
-            return false;
-        arbre.fixer(c, 0);
-        jeu.Add(base[c]);
-    }
-    return true;
+        (methode == MethodeReduction::Auto && (rayon <= 1 || coutExact <= (std::int64_t(1) << 22))))
+        return reduireExacte(e, rayon, comptes, couverture);
+    return reduireParesseuse(e, rayon, calcul, comptes, couverture);
 }
 
 } // namespace zintara
