@@ -2,6 +2,8 @@
 
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace zintara {
 
 QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
@@ -37,7 +39,18 @@ QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& g
     QFont f = s->font();
     f.setBold(true);
     s->setFont(f);
+    // Leaving the field shows the value that valeurSpin() has been reading.
+    s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     return s;
+}
+
+int valeurSpin(const QSpinBox* s)
+{
+    bool ok = false;
+    const int v = s->cleanText().trimmed().toInt(&ok);
+    if (!ok)
+        return s->minimum();
+    return std::clamp(v, s->minimum(), s->maximum());
 }
 
 } // namespace zintara

@@ -23,6 +23,12 @@ QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
 QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,
                              int max, int valeur);
 
+// A spin edit's value as its text shows it, even while the user is still
+// typing: the number moved into the field's range, or the field's minimum
+// when the text holds no number. (QSpinBox::value() keeps the last valid
+// value until the field is left, and the picture buttons take no focus.)
+int valeurSpin(const QSpinBox* s);
+
 // A command button frame placed on a page; returns its inner button, which the
 // page wires (click handler, enabled state).
 template <class Cadre>

@@ -116,7 +116,7 @@ void PageConditions::enregistrer()
         return;
     TConditions c{};
     for (int k = 0; k < NbConditions; ++k)
-        c[k] = std::uint8_t(m_main.SpinConditions()[k]->value());
+        c[k] = std::uint8_t(valeurSpin(m_main.SpinConditions()[k]));
     try {
         enregistrerFichier(chemin, encoderCdt(c));
     } catch (const std::exception& e) {

@@ -273,7 +273,7 @@ void TfrmMain::AppliquerModeConditions()
     if (c) {
         garantie->setMaximum(13);
     } else {
-        if (garantie->value() == 13)
+        if (valeurSpin(garantie) == 13)
             garantie->setValue(12);
         garantie->setMaximum(12);
     }

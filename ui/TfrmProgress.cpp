@@ -107,8 +107,8 @@ DemandeCalcul TfrmProgress::demandeDe(TfrmMain& main, int ModeCalcul)
     // The same forecast the info window summarises.
     d.pronostics = main.pronostics();
     for (int k = 0; k < NbConditions; ++k)
-        d.conditions[std::size_t(k)] = std::uint8_t(main.SpinConditions()[k]->value());
-    d.garantie = main.SpinConditions()[24]->value();
+        d.conditions[std::size_t(k)] = std::uint8_t(valeurSpin(main.SpinConditions()[k]));
+    d.garantie = valeurSpin(main.SpinConditions()[24]);
     d.archive = (main.DossierProgramme() + QLatin1String(NomArchiveSystemes)).toStdString();
     d.dossierTemp = main.DossierTemp().toStdString();
     return d;

@@ -6,6 +6,7 @@
 
 #include "OutilsUi.h"
 #include "Reglages.h"
+#include "TfrmProgress.h"
 
 using namespace zintara;
 using namespace zintara::test;
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void valeursHorsLimites();
     void fichierTropCourt();
     void autreExtensionGardee();
+    void saisieEnCours();
 
 private:
     void ouvrirLaPage(Essai& e)
@@ -207,6 +209,44 @@ void TestPageConditions::autreExtensionGardee()
     QMetaObject::invokeMethod(boutonCadre(&e.main(), "pgConditionsBtnEnregistrer"), "clicked");
     QCOMPARE(lire(e.chemin(QStringLiteral("filtre.bak"))).size(), 24);
     QVERIFY(!QFileInfo::exists(e.chemin(QStringLiteral("filtre.bak.cdt"))));
+}
+
+
+// A field still being typed in counts for what it shows: its text moved into
+// the field's range, or its minimum when it holds no number. The command
+// buttons take no focus, so the field is still being edited when they act.
+void TestPageConditions::saisieEnCours()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    ouvrirLaPage(e);
+    choisirMode(m, "RadioButton2");
+    auto taper = [](QSpinBox* s, const QString& texte) {
+        s->setFocus();
+        s->selectAll();
+        QTest::keyClick(s, Qt::Key_Delete);
+        QTest::keyClicks(s, texte);
+    };
+    taper(m.SpinConditions()[24], u"1"_s);
+    taper(m.SpinConditions()[3], QString());
+    taper(m.SpinConditions()[5], u"4"_s);
+    const DemandeCalcul d = TfrmProgress::demandeDe(m, 1);
+    QCOMPARE(d.garantie, 10);
+    QCOMPARE(int(d.conditions[3]), 0);
+    QCOMPARE(int(d.conditions[5]), 4);
+
+    const QString chemin = e.chemin(u"saisie.cdt"_s);
+    Dialogues::choisirFichier(chemin);
+    cliquer(boutonCadre(&m, "pgConditionsBtnEnregistrer"));
+    const QByteArray cdt = lire(chemin);
+    QCOMPARE(cdt.size(), 24);
+    QCOMPARE(int(cdt.at(3)), 0);
+    QCOMPARE(int(cdt.at(5)), 4);
+
+    // Leaving the field shows what was used.
+    m.SpinConditions()[2]->setFocus();
+    QTRY_COMPARE(m.SpinConditions()[3]->value(), 0);
+    QCOMPARE(m.SpinConditions()[3]->text(), u"0"_s);
 }
 
 QTEST_MAIN(TestPageConditions)
