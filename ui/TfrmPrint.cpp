@@ -155,9 +155,11 @@ ChoixImpression TfrmPrint::choix() const
 {
     ChoixImpression c;
     if (m_radio2->isChecked()) {
-        // A value still being typed is read as the field will keep it.
-        c.premier = std::clamp(m_spin1->value(), 1, m_n) - 1;
-        c.dernier = std::clamp(m_spin2->value(), 1, m_n) - 1;
+        // A value still being typed is read as the field will keep it, with
+        // the pull of the other field that its change will bring.
+        c.premier = std::clamp(valeurSpin(m_spin1), 1, m_n) - 1;
+        c.dernier = std::clamp(valeurSpin(m_spin2), 1, m_n) - 1;
+        c.premier = std::min(c.premier, c.dernier);
     } else {
         c.premier = 0;
         c.dernier = m_n - 1;

@@ -297,6 +297,16 @@ void TestFrmPrint::choixLus()
     QCOMPARE(c.dernier, 3);
     QVERIFY(c.noms);
     QVERIFY(!c.numeros);
+
+    // A field emptied and not yet left counts as its minimum and pulls the
+    // other down, as both will show once it is left; OK takes no focus from
+    // it.
+    spin(&f, 2)->setFocus();
+    spin(&f, 2)->selectAll();
+    QTest::keyClick(spin(&f, 2), Qt::Key_Delete);
+    c = f.choix();
+    QCOMPARE(c.premier, 0);
+    QCOMPARE(c.dernier, 0);
 }
 
 void TestFrmPrint::centreSurLaFenetre()
