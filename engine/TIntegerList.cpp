@@ -4,28 +4,13 @@
 
 namespace zintara {
 
-namespace {
-void ecrireLE(std::vector<std::uint8_t>& out, std::int32_t v)
-{
-    const auto u = std::uint32_t(v);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(std::uint8_t(u >> (8 * i)));
-}
-
-std::int32_t lireLE(const std::uint8_t* p)
-{
-    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                        std::uint32_t(p[3]) << 24);
-}
-} // namespace
-
 std::vector<std::uint8_t> TIntegerList::toBytes() const
 {
     std::vector<std::uint8_t> out;
     out.reserve(4 + 4 * m_items.size());
-    ecrireLE(out, std::int32_t(m_items.size()));
+    ajouterEntierLE(out, std::int32_t(m_items.size()));
     for (auto v : m_items)
-        ecrireLE(out, v);
+        ajouterEntierLE(out, v);
     return out;
 }
 
@@ -34,14 +19,14 @@ void TIntegerList::fromBytes(std::span<const std::uint8_t> bytes)
     m_items.clear();
     if (bytes.size() < 4)
         throw ErreurLecture("la liste est tronquée : compte absent");
-    const std::int32_t n = lireLE(bytes.data());
+    const std::int32_t n = lireEntierLE(bytes.data());
     if (n <= 0)
         return;
     const std::size_t disponibles = (bytes.size() - 4) / 4;
     const std::size_t lus = std::min<std::size_t>(disponibles, std::size_t(n));
     m_items.reserve(lus);
     for (std::size_t i = 0; i < lus; ++i)
-        m_items.push_back(lireLE(bytes.data() + 4 + 4 * i));
+        m_items.push_back(lireEntierLE(bytes.data() + 4 + 4 * i));
     if (lus < std::size_t(n))
         throw ErreurLecture("la liste est tronquée : " + std::to_string(n) + " éléments annoncés, " +
                             std::to_string(lus) + " présents");

@@ -11,6 +11,20 @@
 
 namespace zintara {
 
+// The little-endian form of a signed 32-bit integer, shared by every file
+// made of such integers (ticket lists, results, stored systems).
+inline std::int32_t lireEntierLE(const std::uint8_t* p)
+{
+    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                        std::uint32_t(p[3]) << 24);
+}
+
+inline void ajouterEntierLE(std::vector<std::uint8_t>& out, std::int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
+}
+
 // Raised when a stream ends before the count it announced.
 class ErreurLecture : public std::runtime_error {
 public:

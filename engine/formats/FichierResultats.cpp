@@ -1,5 +1,6 @@
 #include "formats/FichierResultats.h"
 
+#include "TIntegerList.h"
 #include "formats/ErreurFormat.h"
 
 #include <cmath>
@@ -16,18 +17,6 @@ void verifierCode(int code, int match)
     if (code < 0 || code > 3)
         throw ErreurFormat("résultat " + std::to_string(code) + " inconnu pour le match " + std::to_string(match + 1) +
                            " (0 à 3 attendu)");
-}
-
-std::int32_t lireLE(const std::uint8_t* p)
-{
-    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                        std::uint32_t(p[3]) << 24);
-}
-
-void ecrireLE(std::vector<std::uint8_t>& out, std::int32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(std::uint8_t(std::uint32_t(v) >> (8 * i)));
 }
 
 // "1 234,50": the amount as a French reader writes it, for messages.
@@ -58,12 +47,12 @@ Resultats lireResultats(std::span<const std::uint8_t> octets)
                            std::to_string(TailleRes));
     Resultats r;
     for (int m = 0; m < NbMatchs; ++m) {
-        const std::int32_t code = lireLE(octets.data() + 4 * m);
+        const std::int32_t code = lireEntierLE(octets.data() + 4 * m);
         verifierCode(code, m);
         r.codes[std::size_t(m)] = code;
     }
     for (std::size_t k = 0; k < r.centimes.size(); ++k)
-        r.centimes[k] = lireLE(octets.data() + 4 * (NbMatchs + k));
+        r.centimes[k] = lireEntierLE(octets.data() + 4 * (NbMatchs + k));
     return r;
 }
 
@@ -73,10 +62,10 @@ std::vector<std::uint8_t> ecrireResultats(const Resultats& resultats)
     octets.reserve(TailleRes);
     for (int m = 0; m < NbMatchs; ++m) {
         verifierCode(resultats.codes[std::size_t(m)], m);
-        ecrireLE(octets, resultats.codes[std::size_t(m)]);
+        ajouterEntierLE(octets, resultats.codes[std::size_t(m)]);
     }
     for (auto c : resultats.centimes)
-        ecrireLE(octets, c);
+        ajouterEntierLE(octets, c);
     return octets;
 }
 

@@ -148,9 +148,7 @@ FinCalcul executerSysteme(const TPronostics& p, int garantie, const std::string&
     prog.maximum(maximum);
     jeu.reserve(std::size_t(debut) + nbEnregistrements);
     for (std::size_t i = 0; i < nbEnregistrements; ++i) {
-        const auto* o = reinterpret_cast<const unsigned char*>(octets.data() + 4 * i);
-        const std::uint32_t rec = std::uint32_t(o[0]) | std::uint32_t(o[1]) << 8 | std::uint32_t(o[2]) << 16
-                                | std::uint32_t(o[3]) << 24;
+        const auto rec = std::uint32_t(lireEntierLE(reinterpret_cast<const std::uint8_t*>(octets.data() + 4 * i)));
         if (!enregistrementValide(rec, triples, doubles)) {
             jeu.items().resize(std::size_t(debut));
             throw std::runtime_error("Système " + cle + " endommagé : l'enregistrement " + std::to_string(i + 1)
