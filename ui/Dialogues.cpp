@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QQueue>
 
 namespace zintara {
@@ -20,6 +21,19 @@ EtatTest& etat()
     static EtatTest e;
     return e;
 }
+// The program speaks French even where Qt's own dialogs would speak
+// English (no translation of Qt is shipped with it).
+void francais(QFileDialog& dlg, bool enregistrer)
+{
+    dlg.setWindowTitle(enregistrer ? QStringLiteral("Enregistrer sous")
+                                   : QStringLiteral("Ouvrir un fichier"));
+    dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("Regarder dans :"));
+    dlg.setLabelText(QFileDialog::FileName, QStringLiteral("Nom du fichier :"));
+    dlg.setLabelText(QFileDialog::FileType, QStringLiteral("Type de fichier :"));
+    dlg.setLabelText(QFileDialog::Accept,
+                     enregistrer ? QStringLiteral("Enregistrer") : QStringLiteral("Ouvrir"));
+    dlg.setLabelText(QFileDialog::Reject, QStringLiteral("Annuler"));
+}
 } // namespace
 
 bool Dialogues::question(QWidget* parent, const QString& titre, const QString& texte)
@@ -34,6 +48,7 @@ bool Dialogues::question(QWidget* parent, const QString& titre, const QString& t
     affiche.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox boite(QMessageBox::Question, titre, affiche, QMessageBox::Ok | QMessageBox::Cancel,
                       parent);
+    boite.button(QMessageBox::Cancel)->setText(QStringLiteral("Annuler"));
     return boite.exec() == QMessageBox::Ok;
 }
 
@@ -59,6 +74,7 @@ QString Dialogues::ouvrir(QWidget* parent, const QString& dossier, const QString
     QFileDialog dlg(parent, QString(), dossier, filtre);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    francais(dlg, false); // after the modes, which set the button texts
     dlg.setOption(QFileDialog::ReadOnly, false);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return {};
@@ -85,6 +101,7 @@ QString Dialogues::enregistrer(QWidget* parent, const QString& dossier, const QS
     QFileDialog dlg(parent, QString(), dossier, filtre);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
+    francais(dlg, true); // after the modes, which set the button texts
     // The page asks its own question once the extension is known.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

@@ -1,6 +1,7 @@
 // The main window: start-up, page switching with the info windows, the About
 // page links, the control tables, and the settings written at the end.
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QDir>
 #include <QMessageBox>
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void reduction();
     void vraieQuestion_data();
     void vraieQuestion();
+    void dialoguesDeFichiersEnFrancais_data();
+    void dialoguesDeFichiersEnFrancais();
     void options_data();
     void options();
     void programmeEntier();
@@ -277,6 +280,7 @@ void TestFrmMain::vraieQuestion()
     QString titre, texte;
     QMessageBox::Icon icone = QMessageBox::NoIcon;
     QMessageBox::StandardButtons boutons;
+    QStringList libelles;
     QTimer::singleShot(0, this, [&] {
         auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!boite)
@@ -285,6 +289,8 @@ void TestFrmMain::vraieQuestion()
         texte = boite->text();
         icone = boite->icon();
         boutons = boite->standardButtons();
+        for (QAbstractButton* b : boite->buttons())
+            libelles << b->text();
         boite->button(bouton)->click();
     });
     const bool ok = Dialogues::question(nullptr, u"Attention !"_s, u"Une phrase.\rUne autre ?"_s);
@@ -294,6 +300,42 @@ void TestFrmMain::vraieQuestion()
     QCOMPARE(texte, u"Une phrase.\nUne autre ?"_s);
     QCOMPARE(icone, QMessageBox::Question);
     QCOMPARE(boutons, QMessageBox::Ok | QMessageBox::Cancel);
+    // The buttons speak French like the rest of the program.
+    libelles.sort();
+    QCOMPARE(libelles, (QStringList{u"Annuler"_s, u"OK"_s}));
+}
+
+void TestFrmMain::dialoguesDeFichiersEnFrancais_data()
+{
+    QTest::addColumn<bool>("enregistrer");
+    QTest::addRow("ouvrir") << false;
+    QTest::addRow("enregistrer") << true;
+}
+
+// The shared open and save dialogs: their buttons and captions in French.
+void TestFrmMain::dialoguesDeFichiersEnFrancais()
+{
+    QFETCH(bool, enregistrer);
+    Dialogues::activerModeTest(false);
+    QStringList textes;
+    QTimer::singleShot(0, this, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        textes << d->windowTitle();
+        for (auto role : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType,
+                          QFileDialog::Accept, QFileDialog::Reject})
+            textes << d->labelText(role);
+        d->reject();
+    });
+    const QString choisi = enregistrer
+                               ? Dialogues::enregistrer(nullptr, QDir::tempPath(), u"Fichiers de jeu (*.jeu)"_s)
+                               : Dialogues::ouvrir(nullptr, QDir::tempPath(), u"Fichiers de jeu (*.jeu)"_s);
+    Dialogues::activerModeTest(true);
+    QVERIFY(choisi.isEmpty());
+    QCOMPARE(textes, (QStringList{enregistrer ? u"Enregistrer sous"_s : u"Ouvrir un fichier"_s,
+                                  u"Regarder dans :"_s, u"Nom du fichier :"_s, u"Type de fichier :"_s,
+                                  enregistrer ? u"Enregistrer"_s : u"Ouvrir"_s, u"Annuler"_s}));
 }
 
 void TestFrmMain::options_data()
