@@ -18,6 +18,7 @@
 #include "TfrmEquipes.h"
 #include "TfrmPrint.h"
 #include "TfrmProgress.h"
+#include "TraductionQt.h"
 
 namespace zintara {
 
@@ -162,6 +163,7 @@ int lancerZintara(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
+    installerTraductionQt(app);
     QApplication::setApplicationName(QStringLiteral("Zintara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zintara !"));
     SessionZintara session(options.reglages);

@@ -2,6 +2,9 @@
 // page links, the control tables, and the settings written at the end.
 
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QFileInfo>
 #include <QDir>
 #include <QMessageBox>
@@ -15,6 +18,7 @@
 #include "Dossiers.h"
 #include "OutilsUi.h"
 #include "TRKZButton.h"
+#include "TraductionQt.h"
 
 using namespace zintara;
 using namespace zintara::test;
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void vraieQuestion();
     void dialoguesDeFichiersEnFrancais_data();
     void dialoguesDeFichiersEnFrancais();
+    void textesDeQtEnFrancais();
     void options_data();
     void options();
     void programmeEntier();
@@ -410,6 +415,32 @@ void TestFrmMain::programmeEntier()
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("--inconnue"));
+}
+
+// The texts of Qt's own widgets that the player meets are French too: the
+// right-click menu of a text field, the dialogs' buttons, the file list.
+void TestFrmMain::textesDeQtEnFrancais()
+{
+    installerTraductionQt(*QCoreApplication::instance());
+    installerTraductionQt(*QCoreApplication::instance()); // a second call changes nothing
+
+    QLineEdit champ;
+    std::unique_ptr<QMenu> menu(champ.createStandardContextMenu());
+    QStringList libelles;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            libelles << a->text().section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(libelles, (QStringList{u"&Annuler"_s, u"&Rétablir"_s, u"Co&uper"_s, u"&Copier"_s,
+                                    u"Co&ller"_s, u"Supprimer"_s, u"Tout sélectionner"_s}));
+
+    QMessageBox boite(QMessageBox::Question, u"Attention !"_s, u"?"_s,
+                      QMessageBox::Ok | QMessageBox::Cancel);
+    QCOMPARE(boite.button(QMessageBox::Cancel)->text(), u"Annuler"_s);
+
+    QFileSystemModel modele;
+    QCOMPARE(modele.headerData(0, Qt::Horizontal).toString(), u"Nom"_s);
+    QCOMPARE(modele.headerData(1, Qt::Horizontal).toString(), u"Taille"_s);
+    QCOMPARE(modele.headerData(3, Qt::Horizontal).toString(), u"Modifié le"_s);
 }
 
 QTEST_MAIN(TestFrmMain)
