@@ -28,6 +28,14 @@ public:
             {"QAbstractSpinBox", "&Select All", "Tout &sélectionner"},
             {"QAbstractSpinBox", "&Step up", "&Augmenter"},
             {"QAbstractSpinBox", "Step &down", "&Diminuer"},
+            // Right-click menu of the reduction page's scroll bar.
+            {"QScrollBar", "Scroll here", "Défiler ici"},
+            {"QScrollBar", "Left edge", "Bord gauche"},
+            {"QScrollBar", "Right edge", "Bord droit"},
+            {"QScrollBar", "Page left", "Page précédente"},
+            {"QScrollBar", "Page right", "Page suivante"},
+            {"QScrollBar", "Scroll left", "Défiler à gauche"},
+            {"QScrollBar", "Scroll right", "Défiler à droite"},
             // Message box and dialog buttons.
             {"QPlatformTheme", "OK", "OK"},
             {"QPlatformTheme", "Cancel", "Annuler"},

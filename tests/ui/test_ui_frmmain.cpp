@@ -437,6 +437,8 @@ void TestFrmMain::textesDeQtEnFrancais()
                       QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(boite.button(QMessageBox::Cancel)->text(), u"Annuler"_s);
 
+    QCOMPARE(QCoreApplication::translate("QScrollBar", "Scroll here"), u"Défiler ici"_s);
+
     QFileSystemModel modele;
     QCOMPARE(modele.headerData(0, Qt::Horizontal).toString(), u"Nom"_s);
     QCOMPARE(modele.headerData(1, Qt::Horizontal).toString(), u"Taille"_s);
