@@ -69,6 +69,8 @@ public:
             {"QFileDialog", "New Folder", "Nouveau dossier"},
             {"QFileDialog", "Directory:", "Dossier :"},
             {"QFileDialog", "All Files (*)", "Tous les fichiers (*)"},
+            {"QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.",
+             "%1\nFichier introuvable.\nVérifiez le nom du fichier."},
         };
         for (const auto& t : textes)
             m_textes.insert(cle(t.contexte, t.source), QString::fromUtf8(t.francais));
