@@ -148,7 +148,8 @@ FinCalcul executerSysteme(const TPronostics& p, int garantie, const std::string&
     prog.maximum(maximum);
     jeu.reserve(std::size_t(debut) + nbEnregistrements);
     for (std::size_t i = 0; i < nbEnregistrements; ++i) {
-        const auto rec = std::uint32_t(lireEntierLE(reinterpret_cast<const std::uint8_t*>(octets.data() + 4 * i)));
+        const auto* o = reinterpret_cast<const std::uint8_t*>(octets.data() + 4 * i);
+        const auto rec = std::uint32_t(lireEntierLE(o));
         if (!enregistrementValide(rec, triples, doubles)) {
             jeu.items().resize(std::size_t(debut));
             throw std::runtime_error("Système " + cle + " endommagé : l'enregistrement " + std::to_string(i + 1)
