@@ -46,9 +46,11 @@ Code greedyCover(const Space& s, int r, uint64_t seed);
 // a lone triple adds q when it leaves or reaches 0, and four triples read
 // through the Hamming [4,2] syndrome (9 symbols mapped onto a 3-dimensional
 // subspace V) add any nonzero element of V from any value. When these sets
-// cover every nonzero element and the doubles' columns span GF(2)^m, the
-// points of total 0 form a code of radius 1 with 3^T 2^D / 2^m words.
-// Returns the smallest such code found (empty if none).
+// cover every nonzero element, each class of the total (the points whose
+// sum is a given element) is a code of radius 1: from a point whose sum is
+// off by a, one change adds a. With spanning doubles every class has
+// 3^T 2^D / 2^m words; otherwise the classes differ and the smallest is
+// kept. Returns the smallest code over the designs tried (empty if none).
 Code syndromeBlocks(int T, int D, std::string* how);
 
 // 13 triples at radius 3: a word is (u1, u2 | c) with c in the Golay code,

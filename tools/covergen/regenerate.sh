@@ -1,0 +1,28 @@
+#!/bin/sh
+# Recomputes the shipped systems in place, in the order they were first
+# computed. Every step only ever replaces a system by a smaller verified one,
+# so the script can be stopped and started again. The searches stop on
+# wall-clock time: a busier machine may end a step at a different point.
+# Usage: tools/covergen/regenerate.sh BUILD_DIR [BOUNDS_FILE]   (about 80 minutes)
+set -eu
+bin="$1/bin/covergen"
+bounds=${2:+--bounds "$2"}
+run() { echo "+ covergen $*"; nice -n 19 "$bin" "$@" $bounds | grep -v '^    '; }
+
+# Gaps against the best known sizes (the upper column), from origine.tsv.
+gaps() {
+    awk -F'\t' -v lim="$1" 'NR>1 && $6 != "" && $5 > $6 && (lim == 0 || 3^$2 * 2^$3 <= lim) {print $1}' \
+        "$(dirname "$0")/../../resources/systemes/origine.tsv" | paste -sd, -
+}
+
+run --all
+run --all --improve --seconds 3 --max-points 50000
+run --keys "$(gaps 0)" --matrix --seconds 20
+run --keys 12T01D12 --improve --seconds 150 --restart-points 0
+run --keys 05T03D12,03T05D12,06T07D10,06T07D11,08T05D11 --improve --seconds 90 --restart-points 2000
+run --keys "$(gaps 50000)" --improve --seconds 20
+run --keys 07T00D12,08T00D12,09T00D12,10T00D12,11T00D12,12T00D12,12T01D12,11T01D12,10T00D11,09T00D11,12T00D10,11T00D10,10T00D10,09T00D10 --matrix --seconds 60
+run --keys 06T07D11,06T07D10,08T05D11 --improve --seconds 240 --restart-points 0
+run --keys 00T13D12,05T03D12 --improve --seconds 240
+run --keys 12T01D12,08T05D12 --matrix --seconds 120
+run --all
