@@ -12,8 +12,10 @@
 #include <QTest>
 
 #include "Impression.h"
+#include "ListesEssai.h"
 
 using namespace zintara;
+using namespace zintara::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -65,23 +67,6 @@ public:
     bool refuserPage = false;
     QList<Trace> traces;
 };
-
-// Ticket k: a different sign pattern for each k.
-CodeBulletin ticket(int k)
-{
-    CodeBulletin c = 0;
-    for (int j = 0; j < 13; ++j)
-        c = avecSigne(c, j, (k + j * (k % 3 + 1)) % 3);
-    return c;
-}
-
-TIntegerList liste(int n)
-{
-    TIntegerList l;
-    for (int k = 0; k < n; ++k)
-        l.Add(std::int32_t(ticket(k)));
-    return l;
-}
 
 ChoixImpression tout(const TIntegerList& l, bool noms = false, bool numeros = false)
 {

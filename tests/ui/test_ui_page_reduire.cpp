@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include "ListesEssai.h"
 #include "OutilsUi.h"
 #include "PageReduire.h"
 #include "Reglages.h"
@@ -27,23 +28,6 @@ void saisir(TfrmMain& m, const TPronostics& p)
     for (int i = 0; i < 39; ++i)
         m.changerClasse(i, p[i]);
     m.Recompter();
-}
-
-// Ticket k of a small list: a different sign pattern for each k.
-CodeBulletin ticket(int k)
-{
-    CodeBulletin c = 0;
-    for (int j = 0; j < 13; ++j)
-        c = avecSigne(c, j, (k + j * (k % 3 + 1)) % 3);
-    return c;
-}
-
-TIntegerList liste(int n)
-{
-    TIntegerList l;
-    for (int k = 0; k < n; ++k)
-        l.Add(ticket(k));
-    return l;
 }
 
 void afficher(TfrmMain& m, const TIntegerList& l)
