@@ -3,7 +3,7 @@
 # computed. Every step only ever replaces a system by a smaller verified one,
 # so the script can be stopped and started again. The searches stop on
 # wall-clock time: a busier machine may end a step at a different point.
-# Usage: tools/covergen/regenerate.sh BUILD_DIR [BOUNDS_FILE]   (about 95 minutes)
+# Usage: tools/covergen/regenerate.sh BUILD_DIR [BOUNDS_FILE]   (about 80 minutes)
 set -eu
 bin="$1/bin/covergen"
 bounds=${2:+--bounds "$2"}
@@ -25,7 +25,4 @@ run --keys 07T00D12,08T00D12,09T00D12,10T00D12,11T00D12,12T00D12,12T01D12,11T01D
 run --keys 06T07D11,06T07D10,08T05D11 --improve --seconds 240 --restart-points 0
 run --keys 00T13D12,05T03D12 --improve --seconds 240
 run --keys 12T01D12,08T05D12 --matrix --seconds 120
-run --keys 06T07D10 --improve --seconds 300 --restart-points 0
-run --keys 05T03D12 --improve --seconds 420 --seed 7
-run --keys 06T01D12 --improve --seconds 360
 run --all
