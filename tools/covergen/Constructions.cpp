@@ -230,8 +230,6 @@ Code greedyCover(const Space& s, int r, uint64_t seed)
     return code;
 }
 
-namespace {
-
 int rankGF2(std::vector<uint32_t> v)
 {
     int rank = 0;
@@ -252,6 +250,8 @@ int rankGF2(std::vector<uint32_t> v)
     }
     return rank;
 }
+
+namespace {
 
 // One design: h Hamming blocks with subspaces V (each given by 3 basis
 // vectors), then lone triples and doubles with their columns.

@@ -77,4 +77,7 @@ std::vector<uint64_t> valueCounts(const Space& s, const Code& c, int j);
 
 void sortUnique(Code& c);
 
+// Rank over GF(2) of bit vectors.
+int rankGF2(std::vector<uint32_t> v);
+
 } // namespace covergen

@@ -1,5 +1,8 @@
 #include "Matrix.h"
 
+#include "Constructions.h"
+#include "CoverCounts.h"
+
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -22,27 +25,6 @@ std::string MatrixDesign::describe() const
     return s;
 }
 
-static int rank2(std::vector<uint32_t> v)
-{
-    int rank = 0;
-    for (int bit = 31; bit >= 0; --bit) {
-        size_t piv = v.size();
-        for (size_t i = rank; i < v.size(); ++i)
-            if (v[i] >> bit & 1) {
-                piv = i;
-                break;
-            }
-        if (piv == v.size())
-            continue;
-        std::swap(v[rank], v[piv]);
-        for (size_t i = 0; i < v.size(); ++i)
-            if (i != size_t(rank) && (v[i] >> bit & 1))
-                v[i] ^= v[rank];
-        ++rank;
-    }
-    return rank;
-}
-
 MatrixDesign randomBlockDesign(int T, int D, int k, int m, int blocks, int lone, uint64_t seed)
 {
     const int linear = T - 4 * blocks - lone;
@@ -55,7 +37,7 @@ MatrixDesign randomBlockDesign(int T, int D, int k, int m, int blocks, int lone,
         do {
             for (auto& v : basis)
                 v = static_cast<uint32_t>(1 + rng() % nonzero);
-        } while (rank2({basis[0], basis[1], basis[2]}) < 3);
+        } while (rankGF2({basis[0], basis[1], basis[2]}) < 3);
         d.blocks.push_back(basis);
     }
     for (int i = 0; i < lone; ++i)
@@ -201,7 +183,7 @@ private:
 class QuotientSearch {
 public:
     QuotientSearch(const Quotient& q, int r, const TabuOptions& o)
-        : q_(q), r_(r), o_(o), rng_(o.seed), wordAt_(q.size_, -1), cnt_(q.size_, 0), pos_(q.size_, -1)
+        : q_(q), r_(r), o_(o), rng_(o.seed), wordAt_(q.size_, -1), counts_(q.size_)
     {
         // Weights: fewest generators summing to each syndrome.
         w_.assign(q.size_, 255);
@@ -242,10 +224,6 @@ public:
             for (size_t g = 0; g < ng; ++g)
                 if (w_[q.add(sphere_[i], q.gens_[g])] <= r)
                     movesFor_[i].push_back(static_cast<uint16_t>(g));
-        for (uint32_t x = 0; x < q.size_; ++x) {
-            pos_[x] = static_cast<int32_t>(unc_.size());
-            unc_.push_back(x);
-        }
     }
 
     std::vector<uint32_t> run(size_t target)
@@ -254,15 +232,15 @@ public:
         const auto t0 = Clock::now();
         std::vector<uint32_t> best;
         restart(target);
-        size_t minUnc = unc_.size();
+        size_t minUnc = counts_.uncovered().size();
         uint64_t iter = 0, lastGain = 0;
         while (true) {
-            while (unc_.empty()) {
+            while (counts_.uncovered().empty()) {
                 best = words_;
                 if (best.size() <= 1 || best.size() <= o_.target)
                     return best;
                 dropWord();
-                minUnc = unc_.size();
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
             if ((iter & 255) == 0 &&
@@ -270,15 +248,15 @@ public:
                 break;
             ++iter;
             step(iter);
-            if (unc_.size() < minUnc) {
-                minUnc = unc_.size();
+            if (counts_.uncovered().size() < minUnc) {
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
             if (best.empty() && words_.size() == target)
-                least_ = std::min(least_, unc_.size());
+                least_ = std::min(least_, counts_.uncovered().size());
             if (o_.restartAfter > 0 && iter - lastGain > o_.restartAfter) {
                 restart(best.empty() ? target : best.size() - 1);
-                minUnc = unc_.size();
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
         }
@@ -288,24 +266,8 @@ public:
     size_t leastUncovered() const { return least_; }
 
 private:
-    void cover(uint32_t y)
-    {
-        if (cnt_[y]++ == 0) {
-            const int32_t p = pos_[y];
-            const uint32_t last = unc_.back();
-            unc_[p] = last;
-            pos_[last] = p;
-            unc_.pop_back();
-            pos_[y] = -1;
-        }
-    }
-    void uncover(uint32_t y)
-    {
-        if (--cnt_[y] == 0) {
-            pos_[y] = static_cast<int32_t>(unc_.size());
-            unc_.push_back(y);
-        }
-    }
+    void cover(uint32_t y) { counts_.cover(y); }
+    void uncover(uint32_t y) { counts_.uncover(y); }
     void addWord(uint32_t x)
     {
         wordAt_[x] = static_cast<int32_t>(words_.size());
@@ -346,7 +308,7 @@ private:
         for (size_t k = 0; k < words_.size(); ++k) {
             uint64_t loss = 0;
             for (uint32_t b : ball_)
-                loss += cnt_[q_.add(words_[k], b)] == 1;
+                loss += counts_.count(q_.add(words_[k], b)) == 1;
             if (loss < bestLoss) {
                 bestLoss = loss;
                 bestK = k;
@@ -356,7 +318,7 @@ private:
     }
     void step(uint64_t iter)
     {
-        const uint32_t p = unc_[rng_() % unc_.size()];
+        const uint32_t p = counts_.uncovered()[rng_() % counts_.uncovered().size()];
         long bestScore = std::numeric_limits<long>::min();
         int bestK = -1, ties = 0;
         size_t bestG = 0;
@@ -377,9 +339,9 @@ private:
                 }
                 long gain = 0, loss = 0;
                 for (uint32_t b : enter_[g])
-                    gain += cnt_[q_.add(to, b)] == 0;
+                    gain += counts_.count(q_.add(to, b)) == 0;
                 for (uint32_t b : leave_[g])
-                    loss += cnt_[q_.add(c, b)] == 1;
+                    loss += counts_.count(q_.add(c, b)) == 1;
                 const long score = gain - loss;
                 if (score > bestScore) {
                     bestScore = score, bestK = k, bestG = g, ties = 1;
@@ -415,9 +377,7 @@ private:
     std::vector<std::vector<uint16_t>> movesFor_;
     std::vector<uint32_t> words_;
     std::vector<int32_t> wordAt_;
-    std::vector<uint16_t> cnt_;
-    std::vector<int32_t> pos_;
-    std::vector<uint32_t> unc_;
+    CoverCounts counts_;
     std::vector<uint64_t> tabu_;
 };
 

@@ -1,5 +1,7 @@
 #include "Tabu.h"
 
+#include "CoverCounts.h"
+
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -12,12 +14,8 @@ namespace {
 class Search {
 public:
     Search(const Space& s, int r, const Code& start, const TabuOptions& o)
-        : s_(s), r_(r), o_(o), rng_(o.seed), wordAt_(s.size, -1), cnt_(s.size, 0), pos_(s.size, -1)
+        : s_(s), r_(r), o_(o), rng_(o.seed), wordAt_(s.size, -1), counts_(s.size)
     {
-        for (uint32_t x = 0; x < s.size; ++x) {
-            pos_[x] = static_cast<int32_t>(unc_.size());
-            unc_.push_back(x);
-        }
         for (uint32_t x : start)
             addWord(x);
         start_ = start;
@@ -31,12 +29,12 @@ public:
         uint64_t iter = 0;
         if (o_.restartAfter > 0 && best.size() > 1)
             restart(best.size() - 1);
-        else if (unc_.empty() && words_.size() > 1)
+        else if (counts_.uncovered().empty() && words_.size() > 1)
             dropWord();
-        size_t minUnc = unc_.size();
+        size_t minUnc = counts_.uncovered().size();
         uint64_t lastGain = 0;
         while (true) {
-            while (unc_.empty()) {
+            while (counts_.uncovered().empty()) {
                 best = words_;
                 if (o_.verbose)
                     std::printf("    cover of %zu words (iteration %llu)\n", best.size(),
@@ -46,7 +44,7 @@ public:
                 if (best.size() <= o_.target || best.size() <= 1)
                     return best;
                 dropWord();
-                minUnc = unc_.size();
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
             if ((iter & 255) == 0) {
@@ -56,8 +54,8 @@ public:
             }
             ++iter;
             step(iter);
-            if (unc_.size() < minUnc) {
-                minUnc = unc_.size();
+            if (counts_.uncovered().size() < minUnc) {
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
             if (o_.restartAfter > 0 && iter - lastGain > o_.restartAfter) {
@@ -65,7 +63,7 @@ public:
                     std::printf("    restart at iteration %llu, best %zu uncovered with %zu words\n",
                                 static_cast<unsigned long long>(iter), minUnc, words_.size());
                 restart(best.size() - 1);
-                minUnc = unc_.size();
+                minUnc = counts_.uncovered().size();
                 lastGain = iter;
             }
         }
@@ -73,25 +71,8 @@ public:
     }
 
 private:
-    void cover(uint32_t y)
-    {
-        if (cnt_[y]++ == 0) {
-            const int32_t p = pos_[y];
-            const uint32_t last = unc_.back();
-            unc_[p] = last;
-            pos_[last] = p;
-            unc_.pop_back();
-            pos_[y] = -1;
-        }
-    }
-
-    void uncover(uint32_t y)
-    {
-        if (--cnt_[y] == 0) {
-            pos_[y] = static_cast<int32_t>(unc_.size());
-            unc_.push_back(y);
-        }
-    }
+    void cover(uint32_t y) { counts_.cover(y); }
+    void uncover(uint32_t y) { counts_.uncover(y); }
 
     void addWord(uint32_t x)
     {
@@ -135,7 +116,7 @@ private:
         uint64_t bestLoss = ~uint64_t(0);
         for (size_t k = 0; k < words_.size(); ++k) {
             uint64_t loss = 0;
-            forBall(s_, words_[k], r_, [&](uint32_t y) { loss += cnt_[y] == 1; });
+            forBall(s_, words_[k], r_, [&](uint32_t y) { loss += counts_.count(y) == 1; });
             if (loss < bestLoss || (loss == bestLoss && rng_() % 2)) {
                 bestLoss = loss;
                 bestK = k;
@@ -156,7 +137,7 @@ private:
 
     void step(uint64_t iter)
     {
-        const uint32_t p = unc_[rng_() % unc_.size()];
+        const uint32_t p = counts_.uncovered()[rng_() % counts_.uncovered().size()];
         uint8_t dp[kMatches];
         s_.digits(p, dp);
         long bestScore = std::numeric_limits<long>::min();
@@ -182,12 +163,12 @@ private:
                     continue;
                 }
                 long loss = 0, gain = 0;
-                forSphere(s_, dc, c, r_, 0, i, [&](uint32_t y) { loss += cnt_[y] == 1; });
+                forSphere(s_, dc, c, r_, 0, i, [&](uint32_t y) { loss += counts_.count(y) == 1; });
                 uint8_t dt[kMatches];
                 for (int j = 0; j < s_.n; ++j)
                     dt[j] = dc[j];
                 dt[i] = dp[i];
-                forSphere(s_, dt, to, r_, 0, i, [&](uint32_t y) { gain += cnt_[y] == 0; });
+                forSphere(s_, dt, to, r_, 0, i, [&](uint32_t y) { gain += counts_.count(y) == 0; });
                 const long score = gain - loss;
                 if (score > bestScore) {
                     bestScore = score;
@@ -213,9 +194,7 @@ private:
     std::mt19937_64 rng_;
     Code words_;
     std::vector<int32_t> wordAt_;
-    std::vector<uint16_t> cnt_;
-    std::vector<int32_t> pos_;
-    std::vector<uint32_t> unc_;
+    CoverCounts counts_;
     std::vector<uint64_t> tabu_;
     Code start_;
 };
