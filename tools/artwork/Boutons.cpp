@@ -59,14 +59,7 @@ const Icone icReglages = [](QPainter &p, const QRectF &r, const QColor &e) {
 
 const Icone icEntonnoir = [](QPainter &p, const QRectF &r, const QColor &e) {
     grille24(p, r);
-    QPainterPath f;
-    f.moveTo(2, 3);
-    f.lineTo(22, 3);
-    f.lineTo(14, 12.5);
-    f.lineTo(14, 21);
-    f.lineTo(10, 18.5);
-    f.lineTo(10, 12.5);
-    f.closeSubpath();
+    QPainterPath f = polygone({{2, 3}, {22, 3}, {14, 12.5}, {14, 21}, {10, 18.5}, {10, 12.5}});
     p.setPen(trait(e, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(f);
@@ -171,13 +164,7 @@ const Icone icAnnuler = [](QPainter &p, const QRectF &r, const QColor &e) {
 
 const Icone icNouveau = [](QPainter &p, const QRectF &r, const QColor &e) {
     grille24(p, r);
-    QPainterPath page;
-    page.moveTo(4, 1.5);
-    page.lineTo(14, 1.5);
-    page.lineTo(19.5, 7);
-    page.lineTo(19.5, 22.5);
-    page.lineTo(4, 22.5);
-    page.closeSubpath();
+    QPainterPath page = polygone({{4, 1.5}, {14, 1.5}, {19.5, 7}, {19.5, 22.5}, {4, 22.5}});
     p.setPen(trait(e, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(page);
@@ -200,25 +187,14 @@ const Icone icOuvrir = [](QPainter &p, const QRectF &r, const QColor &e) {
     p.setPen(trait(e, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(dos);
-    QPainterPath devant;
-    devant.moveTo(2, 20);
-    devant.lineTo(6, 10);
-    devant.lineTo(23, 10);
-    devant.lineTo(19, 20);
-    devant.closeSubpath();
+    QPainterPath devant = polygone({{2, 20}, {6, 10}, {23, 10}, {19, 20}});
     p.setBrush(accent(e));
     p.drawPath(devant);
 };
 
 const Icone icEnregistrer = [](QPainter &p, const QRectF &r, const QColor &e) {
     grille24(p, r);
-    QPainterPath d;
-    d.moveTo(2.5, 2.5);
-    d.lineTo(18, 2.5);
-    d.lineTo(21.5, 6);
-    d.lineTo(21.5, 21.5);
-    d.lineTo(2.5, 21.5);
-    d.closeSubpath();
+    QPainterPath d = polygone({{2.5, 2.5}, {18, 2.5}, {21.5, 6}, {21.5, 21.5}, {2.5, 21.5}});
     p.setPen(trait(e, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawPath(d);
@@ -249,13 +225,7 @@ const Icone icEditer = [](QPainter &p, const QRectF &r, const QColor &e) {
     p.setPen(trait(e, 1.6));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(3, 21.5), QPointF(21, 21.5));
-    QPainterPath crayon;
-    crayon.moveTo(5, 19);
-    crayon.lineTo(6, 14.5);
-    crayon.lineTo(17, 3.5);
-    crayon.lineTo(20.5, 7);
-    crayon.lineTo(9.5, 18);
-    crayon.closeSubpath();
+    QPainterPath crayon = polygone({{5, 19}, {6, 14.5}, {17, 3.5}, {20.5, 7}, {9.5, 18}});
     p.setBrush(accent(e));
     p.drawPath(crayon);
     p.drawLine(QPointF(14.5, 6), QPointF(18, 9.5));
@@ -263,11 +233,7 @@ const Icone icEditer = [](QPainter &p, const QRectF &r, const QColor &e) {
 
 const Icone icLancer = [](QPainter &p, const QRectF &r, const QColor &e) {
     grille24(p, r);
-    QPainterPath t;
-    t.moveTo(7, 3.5);
-    t.lineTo(20.5, 12);
-    t.lineTo(7, 20.5);
-    t.closeSubpath();
+    QPainterPath t = polygone({{7, 3.5}, {20.5, 12}, {7, 20.5}});
     p.setPen(trait(inactif(e) ? e : QColor(200, 140, 0), 1.4));
     p.setBrush(accent(e));
     p.drawPath(t);

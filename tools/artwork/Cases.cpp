@@ -113,15 +113,8 @@ void icones()
         QImage image = toile(20, 20);
         QPainter p(&image);
         fondIcone(p);
-        QPainterPath fleche;
-        fleche.moveTo(4, 7.5);
-        fleche.lineTo(10, 7.5);
-        fleche.lineTo(10, 3.5);
-        fleche.lineTo(16.5, 10);
-        fleche.lineTo(10, 16.5);
-        fleche.lineTo(10, 12.5);
-        fleche.lineTo(4, 12.5);
-        fleche.closeSubpath();
+        QPainterPath fleche = polygone({{4, 7.5}, {10, 7.5}, {10, 3.5}, {16.5, 10}, {10, 16.5},
+            {10, 12.5}, {4, 12.5}});
         p.setPen(QPen(QColor(200, 140, 0), 0.8));
         p.setBrush(QColor(255, 214, 0));
         p.drawPath(fleche);

@@ -203,4 +203,15 @@ void sauver(const QImage &image, const QString &nom)
     std::printf("%s (%dx%d)\n", qPrintable(nom), image.width(), image.height());
 }
 
+QPainterPath polygone(std::initializer_list<QPointF> points)
+{
+    QPainterPath chemin;
+    auto it = points.begin();
+    chemin.moveTo(*it);
+    for (++it; it != points.end(); ++it)
+        chemin.lineTo(*it);
+    chemin.closeSubpath();
+    return chemin;
+}
+
 } // namespace artwork

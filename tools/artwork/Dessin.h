@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 namespace artwork {
 
@@ -28,6 +30,9 @@ enum class Etat { Haut, Bas, Survol, Inactif };
 
 // A transparent canvas ready for painting.
 QImage toile(int w, int h);
+
+// A closed polygon through the given points, for the line icons.
+QPainterPath polygone(std::initializer_list<QPointF> points);
 
 // DejaVu Sans at a pixel size.
 QFont police(qreal px, bool gras = true);
