@@ -8,6 +8,7 @@
 #pragma once
 
 #include "SwapSearch.h"
+#include "SwapState.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,8 +22,7 @@ template <class System>
 class SwapCore {
 public:
     SwapCore(const System& sys, const SwapOptions& o)
-        : sys_(sys), o_(o), rng_(o.seed), cnt_(sys.elements(), 0), sum_(sys.elements(), 0), pos_(sys.sets(), -1),
-          uncPos_(sys.elements(), -1), tabu_(sys.sets(), 0), weight_(sys.elements(), 1)
+        : sys_(sys), o_(o), rng_(o.seed), state_(sys.elements(), sys.sets())
     {
     }
 
@@ -33,51 +33,51 @@ public:
         Code best = start;
         load(dropLeastUseful(start));
         uint64_t sinceBetter = 0;
-        size_t fewest = unc_.size();
+        size_t fewest = state_.uncovered().size();
         Code closest;  // with `perturb`: the words that left the fewest points uncovered at this size
         size_t closestLeft = 0;
         for (it_ = 1;; ++it_) {
-            if (unc_.empty()) {
-                best = words_;
+            if (state_.uncovered().empty()) {
+                best = state_.words();
                 if (o_.verbose)
                     std::printf("    échange : %zu mots\n", best.size());
                 if (o_.onImproved)
                     o_.onImproved(best);
                 if (best.size() <= std::max<size_t>(o_.target, 1))
                     return best;
-                remove(leastUseful());
-                fewest = unc_.size();
+                state_.remove(state_.leastUseful(rng_), members());
+                fewest = state_.uncovered().size();
                 sinceBetter = 0;
                 continue;
             }
             if ((it_ & 63) == 0 && std::chrono::duration<double>(Clock::now() - t0).count() > o_.seconds) {
                 if (o_.verbose)
                     std::printf("    échange : %llu mouvements, %zu points non couverts à %zu mots\n",
-                                static_cast<unsigned long long>(it_), fewest, words_.size());
+                                static_cast<unsigned long long>(it_), fewest, state_.words().size());
                 return best;
             }
             move();
-            if (unc_.size() < fewest) {
-                fewest = unc_.size();
+            if (state_.uncovered().size() < fewest) {
+                fewest = state_.uncovered().size();
                 sinceBetter = 0;
-                if (o_.perturb && (closest.size() != words_.size() || fewest < closestLeft))
-                    closest = words_, closestLeft = fewest;
+                if (o_.perturb && (closest.size() != state_.words().size() || fewest < closestLeft))
+                    closest = state_.words(), closestLeft = fewest;
             } else if (++sinceBetter > stallLimit()) {
                 if (o_.verbose)
-                    std::printf("    échange : essai à %zu mots arrêté à %zu points non couverts\n", words_.size(),
+                    std::printf("    échange : essai à %zu mots arrêté à %zu points non couverts\n", state_.words().size(),
                                 fewest);
-                if (o_.perturb && closest.size() == words_.size())
+                if (o_.perturb && closest.size() == state_.words().size())
                     load(perturbed(closest));
                 else
                     load(o_.randomStart ? randomWords(best.size() - 1) : dropLeastUseful(best));
-                fewest = unc_.size();
+                fewest = state_.uncovered().size();
                 sinceBetter = 0;
             }
         }
     }
 
 private:
-    uint64_t stallLimit() const { return o_.stall ? o_.stall : 2000 + 20 * uint64_t(words_.size()); }
+    uint64_t stallLimit() const { return o_.stall ? o_.stall : 2000 + 20 * uint64_t(state_.words().size()); }
 
     Code randomWords(size_t m)
     {
@@ -113,199 +113,55 @@ private:
     Code dropLeastUseful(const Code& cover)
     {
         load(cover);
-        remove(leastUseful());
-        return words_;
+        state_.remove(state_.leastUseful(rng_), members());
+        return state_.words();
     }
 
     void load(const Code& c)
     {
-        for (uint32_t w : words_)
-            pos_[w] = -1;
-        std::fill(cnt_.begin(), cnt_.end(), 0);
-        std::fill(sum_.begin(), sum_.end(), 0);
-        for (uint32_t p : unc_)
-            uncPos_[p] = -1;
-        unc_.clear();
-        words_.clear();
-        loss_.clear();
-        corr_.clear();
-        for (uint32_t p = 0; p < sys_.elements(); ++p)
-            addUncovered(p);
+        state_.clear();
         for (uint32_t w : c)
-            add(w);
+            state_.add(w, members());
     }
 
-    void addUncovered(uint32_t p)
+    auto members() const
     {
-        uncPos_[p] = static_cast<int32_t>(unc_.size());
-        unc_.push_back(p);
-    }
-
-    void removeUncovered(uint32_t p)
-    {
-        const int32_t i = uncPos_[p];
-        unc_[i] = unc_.back();
-        uncPos_[unc_[i]] = i;
-        unc_.pop_back();
-        uncPos_[p] = -1;
-    }
-
-    void add(uint32_t w)
-    {
-        const int32_t i = static_cast<int32_t>(words_.size());
-        words_.push_back(w);
-        loss_.push_back(0);
-        corr_.push_back(0);
-        pos_[w] = i;
-        cover(w, i);
-    }
-
-    void cover(uint32_t w, int32_t i)
-    {
-        sys_.members(w, [&](uint32_t p) {
-            if (cnt_[p] == 0) {
-                removeUncovered(p);
-                loss_[i] += weight_[p];
-            } else if (cnt_[p] == 1) {
-                loss_[pos_[sum_[p]]] -= weight_[p];
-            }
-            ++cnt_[p];
-            sum_[p] += w;
-        });
-    }
-
-    void uncover(uint32_t u)
-    {
-        sys_.members(u, [&](uint32_t p) {
-            --cnt_[p];
-            sum_[p] -= u;
-            if (cnt_[p] == 0)
-                addUncovered(p);
-            else if (cnt_[p] == 1)
-                loss_[pos_[sum_[p]]] += weight_[p];
-        });
-    }
-
-    // Removes the word at position i (the last word takes its place).
-    void remove(size_t i)
-    {
-        const uint32_t u = words_[i];
-        uncover(u);
-        pos_[u] = -1;
-        const size_t last = words_.size() - 1;
-        if (i != last) {
-            words_[i] = words_[last];
-            loss_[i] = loss_[last];
-            pos_[words_[i]] = static_cast<int32_t>(i);
-        }
-        words_.pop_back();
-        loss_.pop_back();
-        corr_.pop_back();
-    }
-
-    size_t leastUseful()
-    {
-        size_t bestI = 0, ties = 0;
-        for (size_t i = 0; i < words_.size(); ++i) {
-            if (loss_[i] < loss_[bestI]) {
-                bestI = i;
-                ties = 1;
-            } else if (loss_[i] == loss_[bestI] && rng_() % ++ties == 0) {
-                bestI = i;
-            }
-        }
-        return bestI;
+        return [this](uint32_t w, auto&& f) { sys_.members(w, f); };
     }
 
     void move()
     {
-        const uint32_t v = unc_[rng_() % unc_.size()];
-        // The words that would lose least, whatever w is added: a few of
-        // them are enough unless w overlaps them all.
-        lightest_.clear();
-        for (size_t i = 0; i < words_.size(); ++i)
-            if (tabu_[words_[i]] <= it_)
-                lightest_.push_back(static_cast<int32_t>(i));
-        const size_t keep = std::min<size_t>(lightest_.size(), 12);
-        std::partial_sort(lightest_.begin(), lightest_.begin() + keep, lightest_.end(),
-                          [&](int32_t a, int32_t b) { return loss_[a] < loss_[b]; });
-        lightest_.resize(keep);
-        int64_t bestDelta = INT64_MAX;
-        uint32_t bestW = 0;
-        int32_t bestU = -1;
-        size_t ties = 0;
-        const auto consider = [&](int64_t delta, uint32_t w, int32_t u) {
-            if (delta < bestDelta) {
-                bestDelta = delta, bestW = w, bestU = u, ties = 1;
-            } else if (delta == bestDelta && rng_() % ++ties == 0) {
-                bestW = w, bestU = u;
-            }
-        };
+        const auto& unc = state_.uncovered();
+        const uint32_t v = unc[rng_() % unc.size()];
         // At radius 2 and 3 the ball of v holds hundreds of points: a random
         // sample of them is as good a choice and many times cheaper.
         candidates_.clear();
         sys_.containing(v, [&](uint32_t w) {
-            if (tabu_[w] <= it_)
+            if (state_.allowed(w, it_))
                 candidates_.push_back(w);
         });
         const size_t tries = std::min(candidates_.size(), o_.candidates ? o_.candidates : candidates_.size());
-        for (size_t c = 0; c < tries; ++c) {
-            std::swap(candidates_[c], candidates_[c + rng_() % (candidates_.size() - c)]);
-            const uint32_t w = candidates_[c];
-            int64_t gain = 0;
-            touched_.clear();
-            sys_.members(w, [&](uint32_t p) {
-                if (cnt_[p] == 0) {
-                    gain += weight_[p];
-                } else if (cnt_[p] == 1) {
-                    const int32_t i = pos_[sum_[p]];
-                    if (corr_[i] == 0)
-                        touched_.push_back(i);
-                    corr_[i] += weight_[p];
-                }
-            });
-            for (int32_t i : touched_)
-                if (tabu_[words_[i]] <= it_)
-                    consider(int64_t(loss_[i]) - int64_t(corr_[i]) - gain, w, i);
-            for (int32_t i : lightest_)
-                if (corr_[i] == 0)
-                    consider(int64_t(loss_[i]) - gain, w, i);
-            for (int32_t i : touched_)
-                corr_[i] = 0;
-        }
-        if (bestU < 0)
+        const auto sample = [&](auto&& consider) {
+            for (size_t c = 0; c < tries; ++c) {
+                std::swap(candidates_[c], candidates_[c + rng_() % (candidates_.size() - c)]);
+                consider(candidates_[c]);
+            }
+        };
+        const SwapState::Swap s = state_.bestSwap(sample, members(), it_, rng_);
+        if (s.out < 0)
             return;
-        const uint32_t u = words_[bestU];
-        uncover(u);
-        pos_[u] = -1;
-        words_[bestU] = bestW;
-        pos_[bestW] = bestU;
-        loss_[bestU] = 0;
-        cover(bestW, bestU);
-        tabu_[u] = it_ + 2 + rng_() % 4;
-        tabu_[bestW] = it_ + 1 + rng_() % 2;
+        state_.replace(static_cast<size_t>(s.out), s.in, members(), it_, rng_);
         // Points that stay uncovered weigh more and more, so the search
         // leaves the plateaus where the same few points are always left.
         if (o_.weighted)
-            for (uint32_t p : unc_)
-                ++weight_[p];
+            state_.bumpWeights();
     }
 
     const System& sys_;
     const SwapOptions& o_;
     std::mt19937_64 rng_;
     uint64_t it_ = 0;
-    std::vector<uint32_t> cnt_;
-    std::vector<uint64_t> sum_;   // sum of the words covering each point
-    std::vector<int32_t> pos_;    // position of a word in words_, or -1
-    std::vector<uint32_t> unc_;
-    std::vector<int32_t> uncPos_;
-    std::vector<uint64_t> tabu_;  // move number until which a point may not enter or leave
-    Code words_;
-    std::vector<uint64_t> weight_;  // 1, or with `weighted` 1 + the moves the point spent uncovered
-    std::vector<uint64_t> loss_;    // weight of the points covered by this word alone
-    std::vector<uint64_t> corr_;    // scratch: of those, the ones a candidate also covers
-    std::vector<int32_t> touched_, lightest_;
+    SwapState state_;
     std::vector<uint32_t> candidates_;
 };
 
