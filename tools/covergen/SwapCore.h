@@ -64,8 +64,8 @@ public:
                     closest = state_.words(), closestLeft = fewest;
             } else if (++sinceBetter > stallLimit()) {
                 if (o_.verbose)
-                    std::printf("    échange : essai à %zu mots arrêté à %zu points non couverts\n", state_.words().size(),
-                                fewest);
+                    std::printf("    échange : essai à %zu mots arrêté à %zu points non couverts\n",
+                                state_.words().size(), fewest);
                 if (o_.perturb && closest.size() == state_.words().size())
                     load(perturbed(closest));
                 else
