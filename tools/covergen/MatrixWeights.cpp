@@ -180,6 +180,9 @@ private:
             }
         };
         const SwapState::Swap s = state_.bestSwap(candidates, members(), it_, rng_);
+        // Out and in rather than SwapState::replace: the new syndrome goes
+        // last, the order this search has always kept its syndromes in,
+        // which the seeded runs of the log depend on.
         if (s.out >= 0) {
             const uint32_t u = state_.words()[s.out];
             state_.remove(static_cast<size_t>(s.out), members());
