@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace zintara {
@@ -61,6 +62,8 @@ QString raison(int erreur)
         return QStringLiteral("support en lecture seule");
     case ENAMETOOLONG:
         return QStringLiteral("nom trop long");
+    case EFBIG:
+        return QStringLiteral("fichier trop grand pour ce support");
     case EINTR: // Ctrl-C while a FIFO waited for its reader
         return QStringLiteral("interrompu");
     default:
@@ -127,17 +130,123 @@ void ecrireDirectement(const QString& chemin, const QByteArray& nom, const QByte
         echec("Écriture impossible dans", chemin, errno);
 }
 
-// Written whole before the length is cut, so a failure leaves at worst the
-// old bytes past the new ones, never an empty file.
+// Reads the whole file from its start; false with errno set on a failure.
+bool lireTout(int fd, QByteArray& octets)
+{
+    octets.clear();
+    char tampon[65536];
+    for (off_t position = 0;;) {
+        const ssize_t n = ::pread(fd, tampon, sizeof tampon, position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        octets.append(tampon, n);
+        position += n;
+    }
+}
+
+// Writes `octets` from the start of the file; `ecrits` tells how far the
+// file was changed, even when the write fails midway.
+bool ecrireDepuisDebut(int fd, const QByteArray& octets, qsizetype& ecrits)
+{
+    ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ssize_t n = ::pwrite(fd, octets.constData() + ecrits, std::size_t(octets.size() - ecrits), ecrits);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        ecrits += n;
+    }
+    return true;
+}
+
+// Makes sure the disk has room for `taille` bytes in the file before any of
+// its bytes is overwritten; false with errno set when it has not. A file
+// system that cannot reserve is asked for its free room instead.
+bool reserver(int fd, qint64 tailleAvant, qint64 taille)
+{
+    if (taille <= tailleAvant)
+        return true;
+    const int r = ::posix_fallocate(fd, 0, off_t(taille));
+    if (r == 0)
+        return true;
+    if (r != EOPNOTSUPP && r != EINVAL && r != ENOSYS) {
+        errno = r;
+        return false;
+    }
+    struct statvfs disque {};
+    if (::fstatvfs(fd, &disque) != 0)
+        return false;
+    // One block more: the new length may end in a block of its own.
+    const unsigned long long libre = static_cast<unsigned long long>(disque.f_bavail) * disque.f_frsize;
+    if (libre < static_cast<unsigned long long>(taille - tailleAvant) + disque.f_frsize) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+// Puts the old content back over what a failed write changed (the first
+// `touches` bytes) and gives the file its old length.
+bool remettre(int fd, const QByteArray& ancien, qsizetype touches)
+{
+    qsizetype ecrits = 0;
+    return ecrireDepuisDebut(fd, ancien.left(std::min(touches, ancien.size())), ecrits)
+        && ::ftruncate(fd, off_t(ancien.size())) == 0 && ::fsync(fd) == 0;
+}
+
+// The old bytes are overwritten only once the room for the new ones is
+// reserved, and they are kept in memory: a write that still fails midway (an
+// input-output error, a file size limit) puts them back. A file that may be
+// written but not read cannot be kept, and says so when that write fails.
 void ecrireEnPlace(const QString& chemin, const QByteArray& cible, const QByteArray& contenu,
                    const OuvertureSysteme& ouvrir)
 {
-    Descripteur f(ouvrir(cible, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0));
+    bool garde = true;
+    int fd = ouvrir(cible, O_RDWR | O_CLOEXEC | O_NOCTTY, 0);
+    if (fd < 0 && errno == EACCES) {
+        garde = false;
+        fd = ouvrir(cible, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
+    }
+    Descripteur f(fd);
     if (f.fd() < 0)
         echec("Impossible de créer", chemin, errno);
-    if (!ecrireOctets(f.fd(), contenu) || ::ftruncate(f.fd(), contenu.size()) != 0 || ::fsync(f.fd()) != 0 ||
-        !f.fermer())
+    QByteArray ancien;
+    struct stat st {};
+    if (garde ? !lireTout(f.fd(), ancien) : ::fstat(f.fd(), &st) != 0)
         echec("Écriture impossible dans", chemin, errno);
+    const qint64 tailleAvant = garde ? ancien.size() : qint64(st.st_size);
+    if (!reserver(f.fd(), tailleAvant, contenu.size())) {
+        const int erreur = errno;
+        // A refused reservation may still have lengthened the file.
+        [[maybe_unused]] const int longueur = ::ftruncate(f.fd(), off_t(tailleAvant));
+        throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin,
+                            raison(erreur) + QStringLiteral(" ; l'ancien contenu est gardé"));
+    }
+    qsizetype touches = 0;
+    bool ok = ecrireDepuisDebut(f.fd(), contenu, touches);
+    if (ok && contenu.size() < tailleAvant) {
+        ok = ::ftruncate(f.fd(), off_t(contenu.size())) == 0;
+        touches = qsizetype(tailleAvant);
+    }
+    if (ok && ::fsync(f.fd()) == 0) {
+        if (!f.fermer())
+            echec("Écriture impossible dans", chemin, errno);
+        return;
+    }
+    const int erreur = errno;
+    const bool remis = garde && remettre(f.fd(), ancien, touches);
+    throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin,
+                        raison(erreur)
+                            + (remis ? QStringLiteral(" ; l'ancien contenu est remis")
+                                     : QStringLiteral(" ; le fichier n'a pas pu être remis dans son état d'avant")));
 }
 
 // Returns false, nothing written and errno set, when the folder refuses the

@@ -30,11 +30,13 @@ OuvertureSysteme ouvertureParDefaut();
 //   keeps pointing at the saved file;
 // - when the folder refuses the temporary file (EACCES, EPERM) but the file
 //   exists and can be written, the content is first built whole in memory,
-//   then written in place, so the file keeps its permissions and owner;
+//   then written in place, so the file keeps its permissions and owner; the
+//   room for it is reserved on the disk first and the old content kept in
+//   memory, so that a write failing midway puts the old bytes back;
 // - a FIFO or a device (/dev/stdout) is written straight into, never replaced.
 // A failure throws one ErreurFichier naming the file; the previous file is
-// then untouched (except when the in-place write itself fails midway) and
-// no temporary file is left. An exception thrown by `ecrire` goes through
+// then untouched (the in-place write restores it, or says in its message
+// that it could not) and no temporary file is left. An exception thrown by `ecrire` goes through
 // unchanged, with the same guarantees.
 void sauverFichier(const QString& chemin, const std::function<void(QIODevice*)>& ecrire,
                    const OuvertureSysteme& ouvrir = ouvertureParDefaut());

@@ -13,7 +13,9 @@
 #include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -302,6 +304,74 @@ TEST(FichierSysteme, DossierSansDroitDEcriture)
             }
         }
         EXPECT_EQ(nomsDuDossier(d), c.existe || c.reussit ? QByteArrayList{"Zintara.ini"} : QByteArrayList{});
+    }
+}
+
+// The in-place write when the disk gives out midway. A file size limit stands
+// in for the full disk: the system then refuses every byte past it, as a
+// full disk refuses the next block, but without a file system to fill.
+TEST(FichierSysteme, EcritureEnPlaceInterrompue)
+{
+    struct Cas {
+        const char* nom;
+        qsizetype ancien, nouveau;
+        bool lisible; // the file may be read back, so its old content kept
+        bool reussit;
+        const char* message;
+    };
+    const rlim_t limite = 1000;
+    const Cas cas[] = {
+        {"plus long que la place : refusé avant d'écrire", 45, 4096, true, false, "l'ancien contenu est gardé"},
+        {"plus court, coupé en route : l'ancien remis", 5000, 3000, true, false, "l'ancien contenu est remis"},
+        {"illisible, coupé en route : dit qu'il est abîmé", 5000, 3000, false, false, "n'a pas pu être remis"},
+        {"illisible, plus long que la place : refusé avant d'écrire", 45, 4096, false, false,
+         "l'ancien contenu est gardé"},
+        {"dans la limite : écrit", 600, 900, true, true, nullptr},
+    };
+    auto motif = [](char c, qsizetype n) {
+        QByteArray o;
+        for (qsizetype i = 0; i < n; ++i)
+            o += char(c + i % 23);
+        return o;
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir d;
+        const QByteArray nom = octets(d, "Zintara.pro");
+        const QByteArray ancien = motif('a', c.ancien);
+        const QByteArray nouveau = motif('A', c.nouveau);
+        creerFichier(nom, ancien);
+        const OuvertureSysteme ouvrir = [&](const QByteArray& chemin, int drapeaux, unsigned mode) {
+            const bool refuse = (drapeaux & O_CREAT) || (!c.lisible && (drapeaux & O_ACCMODE) == O_RDWR);
+            if (refuse) {
+                errno = EACCES;
+                return -1;
+            }
+            return ::open(chemin.constData(), drapeaux, mode_t(mode));
+        };
+        rlimit avant {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+        rlimit borne = avant;
+        borne.rlim_cur = limite;
+        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &borne), 0);
+        const std::string m = messageDe([&] {
+            sauverFichier(nomDepuisOctets(nom), [&](QIODevice* f) { f->write(nouveau); }, ouvrir);
+        });
+        ::setrlimit(RLIMIT_FSIZE, &avant);
+        std::signal(SIGXFSZ, signalAvant);
+        if (c.reussit) {
+            EXPECT_EQ(m, "<aucune erreur>");
+            EXPECT_EQ(lireFichier(nomDepuisOctets(nom)), nouveau);
+        } else {
+            EXPECT_NE(m.find("Zintara.pro"), std::string::npos) << m;
+            EXPECT_NE(m.find("trop grand"), std::string::npos) << m;
+            EXPECT_NE(m.find(c.message), std::string::npos) << m;
+            if (std::string(c.message) != "n'a pas pu être remis") {
+                EXPECT_EQ(lireFichier(nomDepuisOctets(nom)), ancien);
+            }
+        }
+        EXPECT_EQ(nomsDuDossier(d), QByteArrayList{"Zintara.pro"});
     }
 }
 
