@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <strings.h>
@@ -83,6 +84,16 @@ bool TCABFile::Extract(const std::string& nom)
 
     if (!nomSimple(nom))
         return echec("Nom de membre invalide : « " + nom + " »");
+    // Opening a FIFO would wait for a writer forever: anything but a regular
+    // file is refused before it is opened (a name that cannot be looked up
+    // is left to the opening, which says why).
+    std::error_code etat;
+    const auto type = std::filesystem::status(CABFile, etat).type();
+    if (type == std::filesystem::file_type::directory)
+        return echec("Archive " + CABFile + " : c'est un dossier");
+    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found
+        && type != std::filesystem::file_type::none)
+        return echec("Archive " + CABFile + " : ce n'est pas un fichier ordinaire (tube, périphérique ou prise)");
     {
         std::ifstream essai(CABFile, std::ios::binary);
         if (!essai)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <random>
 #include <sys/stat.h>
@@ -138,6 +139,22 @@ TEST_F(CabFileTest, FailuresProduceNoFileAndNameTheProblem)
         }
         EXPECT_TRUE(contenu(cible).empty());
     }
+}
+
+// An archive that is a FIFO or a folder is refused at once, never waited on.
+TEST_F(CabFileTest, SpecialArchivesAreRefusedWithoutWaiting)
+{
+    {
+        TubeSansEcrivain tube(archive);
+        const auto debut = std::chrono::steady_clock::now();
+        EXPECT_FALSE(cab.Extract("petit"));
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+        EXPECT_NE(cab.Erreur().find("ce n'est pas un fichier ordinaire"), std::string::npos) << cab.Erreur();
+    }
+    std::filesystem::create_directory(archive);
+    EXPECT_FALSE(cab.Extract("petit"));
+    EXPECT_NE(cab.Erreur().find("c'est un dossier"), std::string::npos) << cab.Erreur();
+    EXPECT_TRUE(contenu(cible).empty());
 }
 
 TEST_F(CabFileTest, MemberNamesCannotWriteOutsideTheTarget)

@@ -5,6 +5,8 @@
 #include "Outils.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <optional>
 #include <set>
 
 using namespace zintara;
@@ -240,6 +242,40 @@ TEST_F(RunTest, MalformedSystemsAreErrorsNotTickets)
         EXPECT_EQ(jeu.items(), std::vector<std::int32_t>{7});
         EXPECT_TRUE(contenu(temp.chemin()).empty());
     }
+}
+
+// An archive replaced by a FIFO or a folder is refused at once, never waited on.
+TEST_F(RunTest, SpecialArchivesAreRefusedWithoutWaiting)
+{
+    struct Cas {
+        const char* nom;
+        bool tube; // else a folder
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"tube", true, "n'est pas un fichier ordinaire"},
+        {"dossier", false, "est un dossier"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::filesystem::remove_all(archive);
+        std::optional<TubeSansEcrivain> tube;
+        if (c.tube)
+            tube.emplace(archive);
+        else
+            std::filesystem::create_directory(archive);
+        const auto debut = std::chrono::steady_clock::now();
+        try {
+            executer(exemple, 12);
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.attendu), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(archive), std::string::npos) << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+        EXPECT_EQ(jeu.Count(), 0);
+    }
+    std::filesystem::remove_all(archive);
 }
 
 TEST_F(RunTest, ForecastsWithoutASystemAreRefused)
