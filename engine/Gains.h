@@ -11,16 +11,17 @@
 namespace zintara {
 
 // Result code of a match: 0 "1", 1 "N", 2 "2", 3 "G" (every forecast of that
-// match is correct).
+// match is correct), ResultatAJouer "?" (not played yet, see Journee.h).
 using CodesResultats = std::array<int, NbMatchs>;
+constexpr int ResultatAJouer = 4;
 
 struct Gains {
     std::array<std::int32_t, 4> nombres{}; // tickets with exactly 10, 11, 12, 13 correct
     double total = 0.0;                    // euros
 };
 
-// Correct forecasts of one ticket. A code outside 0..3 counts as never
-// correct.
+// Correct forecasts of one ticket. A code outside 0..3 (a match still to
+// play) counts as never correct.
 int nombreBons(CodeBulletin code, const CodesResultats& resultats);
 
 // `rapports` are the payouts in euros of the levels 10, 11, 12, 13. The total

@@ -161,6 +161,11 @@ bool PageGains::ouvrirFichier(const QString& chemin)
             if (r.centimes[k] < 0)
                 throw erreurFichier(QStringLiteral("Contenu invalide dans"), chemin,
                                     QStringLiteral("le rapport du rang %1 est négatif").arg(10 + int(k)));
+        // The result rows have no state for a match still to play yet.
+        for (int m = 0; m < NbMatchs; ++m)
+            if (r.codes[std::size_t(m)] == ResultatAJouer)
+                throw erreurFichier(QStringLiteral("Contenu non pris en charge dans"), chemin,
+                                    QStringLiteral("le match %1 est encore à jouer (?)").arg(m + 1));
     } catch (const std::exception& e) {
         // Refused whole: results and payouts stay as they were.
         Dialogues::erreur(this, messageErreur(e, chemin, true));

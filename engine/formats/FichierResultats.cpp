@@ -1,5 +1,6 @@
 #include "formats/FichierResultats.h"
 
+#include "Gains.h"
 #include "TIntegerList.h"
 #include "formats/ErreurFormat.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 void verifierCode(int code, int match)
 {
-    if (code < 0 || code > 3)
+    if (code < 0 || code > ResultatAJouer)
         throw ErreurFormat("résultat " + std::to_string(code) + " inconnu pour le match " + std::to_string(match + 1) +
-                           " (0 à 3 attendu)");
+                           " (0 à 4 attendu)");
 }
 
 // "1 234,50": the amount as a French reader writes it, for messages.

@@ -262,8 +262,19 @@ TEST(FichierResultats, LectureEcriture)
     EXPECT_EQ(r.centimes[3], 2147483647);
     EXPECT_EQ(ecrireResultats(r), fixture("resultats.res"));
 
+    // "?" (code 4) is kept as it is, every other code as before.
     Octets code4 = fixture("resultats.res");
     code4[4 * 12] = 4;
+    code4[4 * 0] = 4;
+    const Resultats aJouer = lireResultats(code4);
+    EXPECT_EQ(aJouer.codes[0], 4);
+    EXPECT_EQ(aJouer.codes[3], 3);
+    EXPECT_EQ(aJouer.codes[12], 4);
+    EXPECT_EQ(aJouer.centimes, r.centimes);
+    EXPECT_EQ(ecrireResultats(aJouer), code4);
+
+    Octets code5 = fixture("resultats.res");
+    code5[4 * 12] = 5;
     Octets negatif = fixture("resultats.res");
     negatif[4 * 5 + 3] = 0xFF;
     Octets long_ = fixture("resultats.res");
@@ -271,7 +282,7 @@ TEST(FichierResultats, LectureEcriture)
     const std::pair<Octets, const char*> refus[] = {
         {Octets(67, 0), "67 octets au lieu de 68"},
         {long_, "69 octets"},
-        {code4, "résultat 4 inconnu pour le match 13"},
+        {code5, "résultat 5 inconnu pour le match 13 (0 à 4 attendu)"},
         {negatif, "pour le match 6"},
     };
     for (const auto& cas : refus) {
@@ -279,8 +290,10 @@ TEST(FichierResultats, LectureEcriture)
         EXPECT_NE(m.find(cas.second), std::string::npos) << m;
     }
     Resultats faux;
-    faux.codes[2] = -1;
-    EXPECT_THROW(ecrireResultats(faux), ErreurFormat);
+    for (int code : {-1, 5}) {
+        faux.codes[2] = code;
+        EXPECT_THROW(ecrireResultats(faux), ErreurFormat);
+    }
 }
 
 TEST(FichierResultats, CentimesDepuisEuros)
