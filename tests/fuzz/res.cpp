@@ -1,5 +1,5 @@
-// Results files: 68 bytes with 13 codes in 0..3 are read, anything else is
-// refused, and what was read writes back byte for byte.
+// Results files: 68 bytes with 13 codes in 0..4 (4: a match still to play)
+// are read, anything else is refused, and what was read writes back byte for byte.
 
 #include "Harnais.h"
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
 {
     bool valide = taille == TailleRes;
     for (std::size_t j = 0; valide && j < NbMatchs; ++j)
-        valide = lireEntierLE(data + 4 * j) >= 0 && lireEntierLE(data + 4 * j) <= 3;
+        valide = lireEntierLE(data + 4 * j) >= 0 && lireEntierLE(data + 4 * j) <= 4;
     Resultats r;
     try {
         r = lireResultats(harnais::octets(data, taille));
