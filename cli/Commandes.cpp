@@ -212,7 +212,8 @@ const char* const aideReduire =
     "La forme du fichier de sortie suit son extension : .jeu binaire, .txt un\n"
     "bulletin de 13 signes par ligne, toute autre (.csv) signes séparés par « ; ».\n"
     "« --sortie - » écrit les grilles sur la sortie standard (signes séparés par\n"
-    "« ; ») ; un tube ou un périphérique est écrit tel quel.\n"
+    "« ; ») ; un tube ou un périphérique est écrit tel quel. Un tube attend qu'un\n"
+    "programme le lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n"
     "Ctrl-C interrompt le calcul sans rien écrire (code 130).\n";
 
 const char* const aideGains =
@@ -234,7 +235,8 @@ const char* const aideConvertir =
     "\n"
     "Convertit un fichier de grilles ; la forme de chaque fichier suit son\n"
     "extension (.jeu binaire, .txt texte, toute autre séparée par « ; »).\n"
-    "SORTIE « - » écrit sur la sortie standard.\n";
+    "SORTIE « - » écrit sur la sortie standard. Un tube attend qu'un programme le\n"
+    "lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n";
 
 const char* const aideSystemes =
     "Usage : zintara-cli systemes\n"
@@ -257,7 +259,7 @@ int lancer(const char* commande, const char* aide, const QStringList& arguments,
             return Succes;
         }
         const int code = corps(a);
-        ctx.sortie.flush();
+        terminerSortieStandard(ctx.sortie);
         return code;
     } catch (const ErreurArguments& e) {
         ctx.erreurs << prefixe << e.message << Qt::endl
