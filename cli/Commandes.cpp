@@ -262,11 +262,13 @@ int lancer(const char* commande, const char* aide, const QStringList& arguments,
         terminerSortieStandard(ctx.sortie);
         return code;
     } catch (const ErreurArguments& e) {
-        ctx.erreurs << prefixe << e.message << Qt::endl
+        // Arguments and file names quoted in a message may hold control
+        // characters: shown escaped, they cannot drive the terminal.
+        ctx.erreurs << prefixe << nomAffichable(e.message) << Qt::endl
                     << QStringLiteral("Voir « zintara-cli ") << commande << QStringLiteral(" --help ».") << Qt::endl;
     } catch (const std::exception& e) {
         // ErreurFichier and the engine's refusals carry French messages.
-        ctx.erreurs << prefixe << QString::fromUtf8(e.what()) << Qt::endl;
+        ctx.erreurs << prefixe << nomAffichable(QString::fromUtf8(e.what())) << Qt::endl;
     }
     ctx.sortie.flush();
     return ErreurUsage;
@@ -288,8 +290,8 @@ int resume(const QStringList& arguments, Contexte& ctx)
             s << QStringLiteral("Match %1 : ").arg(m + 1, 2)
               << QString::fromLatin1(chaineSignes(masqueSignes(f.pronostics, m))).leftJustified(3);
             if (f.equipes)
-                s << QStringLiteral("  ") << Q((*f.equipes)[std::size_t(2 * m)]) << QStringLiteral(" - ")
-                  << Q((*f.equipes)[std::size_t(2 * m + 1)]);
+                s << QStringLiteral("  ") << texteAffichable(Q((*f.equipes)[std::size_t(2 * m)]))
+                  << QStringLiteral(" - ") << texteAffichable(Q((*f.equipes)[std::size_t(2 * m + 1)]));
             s << '\n';
         }
         s << "Simples : " << r.NbSimples << '\n'
@@ -514,7 +516,7 @@ int executer(const QStringList& arguments, Contexte& ctx)
     for (const auto& c : commandes)
         if (nom == QLatin1String(c.nom))
             return c.commande(arguments.mid(1), ctx);
-    ctx.erreurs << "zintara-cli : commande inconnue « " << nom << " »" << Qt::endl
+    ctx.erreurs << "zintara-cli : commande inconnue « " << nomAffichable(nom) << " »" << Qt::endl
                 << "Voir « zintara-cli --help »." << Qt::endl;
     return ErreurUsage;
 }

@@ -367,6 +367,40 @@ TEST_F(Cli, EntreesRefuseesSansAttendre)
     liberateur.join();
 }
 
+// Control characters in team names and in the names quoted by messages are
+// shown escaped, never sent raw to the terminal.
+TEST_F(Cli, CaracteresDeControleEchappes)
+{
+    const Execution r = lancer({QStringLiteral("resume"), fixture("controles.pro")});
+    ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
+    EXPECT_TRUE(r.sortie.startsWith(QStringLiteral("Match  1 : 1N2  Nul\\x00ici - \\x1B[2JEfface\n"
+                                                   "Match  2 : 1N2  Ligne\\nsuivante - Octet\\u0081C1\n")))
+        << r.sortie.toStdString();
+
+    const QString piege = chemin("a\n\x1b[31mb.pro");
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        QString message;
+        qsizetype lignes; // of the message, with its "Voir ..." line
+    };
+    const Cas cas[] = {
+        {"fichier absent", {QStringLiteral("resume"), piege},
+         QStringLiteral("a\\n\\x1B[31mb.pro » : fichier introuvable"), 1},
+        {"argument en trop", {QStringLiteral("systemes"), QStringLiteral("\x1b]0;titre\x07")},
+         QStringLiteral("argument en trop : \\x1B]0;titre\\x07"), 2},
+        {"commande inconnue", {QStringLiteral("\x1b[2J")}, QStringLiteral("commande inconnue « \\x1B[2J »"), 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Execution e = lancer(c.arguments);
+        EXPECT_EQ(e.code, 2);
+        EXPECT_TRUE(e.erreurs.contains(c.message)) << e.erreurs.toStdString();
+        EXPECT_FALSE(e.erreurs.contains(QLatin1Char('\x1b'))) << e.erreurs.toStdString();
+        EXPECT_EQ(e.erreurs.count(QLatin1Char('\n')), c.lignes) << e.erreurs.toStdString();
+    }
+}
+
 // A report the standard output refuses (a full disk) fails the command with
 // a French reason, and so does a loop of symbolic links, read or written.
 TEST_F(Cli, SortiesRefuseesParLeSysteme)
