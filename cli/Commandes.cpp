@@ -212,7 +212,8 @@ const char* const aideReduire =
     "La forme du fichier de sortie suit son extension : .jeu binaire, .txt un\n"
     "bulletin de 13 signes par ligne, toute autre (.csv) signes séparés par « ; ».\n"
     "« --sortie - » écrit les grilles sur la sortie standard (signes séparés par\n"
-    "« ; ») ; un tube ou un périphérique est écrit tel quel.\n"
+    "« ; ») ; un tube ou un périphérique est écrit tel quel. Un tube attend qu'un\n"
+    "programme le lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n"
     "Ctrl-C interrompt le calcul sans rien écrire (code 130).\n";
 
 const char* const aideGains =
@@ -234,7 +235,8 @@ const char* const aideConvertir =
     "\n"
     "Convertit un fichier de grilles ; la forme de chaque fichier suit son\n"
     "extension (.jeu binaire, .txt texte, toute autre séparée par « ; »).\n"
-    "SORTIE « - » écrit sur la sortie standard.\n";
+    "SORTIE « - » écrit sur la sortie standard. Un tube attend qu'un programme le\n"
+    "lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n";
 
 const char* const aideSystemes =
     "Usage : zintara-cli systemes\n"
@@ -257,14 +259,16 @@ int lancer(const char* commande, const char* aide, const QStringList& arguments,
             return Succes;
         }
         const int code = corps(a);
-        ctx.sortie.flush();
+        terminerSortieStandard(ctx.sortie);
         return code;
     } catch (const ErreurArguments& e) {
-        ctx.erreurs << prefixe << e.message << Qt::endl
+        // Arguments and file names quoted in a message may hold control
+        // characters: shown escaped, they cannot drive the terminal.
+        ctx.erreurs << prefixe << nomAffichable(e.message) << Qt::endl
                     << QStringLiteral("Voir « zintara-cli ") << commande << QStringLiteral(" --help ».") << Qt::endl;
     } catch (const std::exception& e) {
         // ErreurFichier and the engine's refusals carry French messages.
-        ctx.erreurs << prefixe << QString::fromUtf8(e.what()) << Qt::endl;
+        ctx.erreurs << prefixe << nomAffichable(QString::fromUtf8(e.what())) << Qt::endl;
     }
     ctx.sortie.flush();
     return ErreurUsage;
@@ -286,8 +290,8 @@ int resume(const QStringList& arguments, Contexte& ctx)
             s << QStringLiteral("Match %1 : ").arg(m + 1, 2)
               << QString::fromLatin1(chaineSignes(masqueSignes(f.pronostics, m))).leftJustified(3);
             if (f.equipes)
-                s << QStringLiteral("  ") << Q((*f.equipes)[std::size_t(2 * m)]) << QStringLiteral(" - ")
-                  << Q((*f.equipes)[std::size_t(2 * m + 1)]);
+                s << QStringLiteral("  ") << texteAffichable(Q((*f.equipes)[std::size_t(2 * m)]))
+                  << QStringLiteral(" - ") << texteAffichable(Q((*f.equipes)[std::size_t(2 * m + 1)]));
             s << '\n';
         }
         s << "Simples : " << r.NbSimples << '\n'
@@ -512,7 +516,7 @@ int executer(const QStringList& arguments, Contexte& ctx)
     for (const auto& c : commandes)
         if (nom == QLatin1String(c.nom))
             return c.commande(arguments.mid(1), ctx);
-    ctx.erreurs << "zintara-cli : commande inconnue « " << nom << " »" << Qt::endl
+    ctx.erreurs << "zintara-cli : commande inconnue « " << nomAffichable(nom) << " »" << Qt::endl
                 << "Voir « zintara-cli --help »." << Qt::endl;
     return ErreurUsage;
 }

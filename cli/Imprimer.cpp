@@ -2,6 +2,7 @@
 
 #include "FichierUtilisateur.h"
 #include "Impression.h"
+#include "NomSysteme.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -201,10 +202,10 @@ int imprimer(const QStringList& arguments, Contexte& ctx)
         ctx.sortie.flush();
         return code;
     } catch (const ErreurUsageImprimer& e) {
-        ctx.erreurs << prefixe << e.message << Qt::endl
+        ctx.erreurs << prefixe << nomAffichable(e.message) << Qt::endl
                     << QStringLiteral("Voir « zintara-cli imprimer --help ».") << Qt::endl;
     } catch (const std::exception& e) {
-        ctx.erreurs << prefixe << QString::fromUtf8(e.what()) << Qt::endl;
+        ctx.erreurs << prefixe << nomAffichable(QString::fromUtf8(e.what())) << Qt::endl;
     }
     ctx.sortie.flush();
     return ErreurUsage;

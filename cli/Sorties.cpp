@@ -2,10 +2,13 @@
 
 #include "FichierUtilisateur.h"
 #include "NomSysteme.h"
+#include "RaisonSysteme.h"
 
 #include <QDir>
 #include <QFileDevice>
+#include <QTextStream>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace zintara::cli {
@@ -52,6 +55,9 @@ void verifierSortie(const QString& chemin, QIODevice* sortieStandard)
             throw erreurSortie("« ", chemin, " » est un dossier");
         return;
     }
+    // A loop of links, say: the save would refuse it after the whole run.
+    if (errno != ENOENT)
+        throw erreurFichier(QStringLiteral("Impossible de créer"), chemin, raisonSysteme(errno));
     const qsizetype barre = nom.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArrayLiteral(".") : barre == 0 ? QByteArrayLiteral("/") : nom.left(barre);
     if (::stat(dossier.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -69,7 +75,18 @@ void ecrireSortie(const QString& chemin, const QByteArray& octets, QIODevice* so
                             QStringLiteral("pas de sortie standard"));
     ecrireTout(sortieStandard, octets, chemin);
     if (auto* fichier = qobject_cast<QFileDevice*>(sortieStandard); fichier && !fichier->flush())
-        throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin, fichier->errorString());
+        throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin, raisonAppareil(*fichier));
+}
+
+void terminerSortieStandard(QTextStream& sortie)
+{
+    sortie.flush();
+    QIODevice* appareil = sortie.device();
+    const auto* fichier = qobject_cast<QFileDevice*>(appareil);
+    if (sortie.status() != QTextStream::WriteFailed && (!fichier || fichier->error() == QFileDevice::NoError))
+        return;
+    const QString raison = appareil ? raisonAppareil(*appareil) : QStringLiteral("écriture refusée");
+    throw ErreurFichier((QStringLiteral("Écriture impossible sur la sortie standard : ") + raison).toStdString());
 }
 
 } // namespace zintara::cli

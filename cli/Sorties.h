@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QIODevice;
+class QTextStream;
 
 namespace zintara::cli {
 
@@ -29,5 +30,10 @@ void verifierSortie(const QString& chemin, QIODevice* sortieStandard);
 // the file (atomically for a regular file, straight into a FIFO or a device).
 // Throws ErreurFichier naming the file.
 void ecrireSortie(const QString& chemin, const QByteArray& octets, QIODevice* sortieStandard);
+
+// Flushes a command's report; throws ErreurFichier saying why when the
+// standard output refused any of it (a full disk, a reader gone), so that
+// the command fails instead of ending as if the report had been read.
+void terminerSortieStandard(QTextStream& sortie);
 
 } // namespace zintara::cli

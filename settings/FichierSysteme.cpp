@@ -2,6 +2,7 @@
 
 #include "FichierUtilisateur.h"
 #include "NomSysteme.h"
+#include "RaisonSysteme.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -43,32 +44,9 @@ private:
     int m_fd;
 };
 
-// The system's own texts are in English; the causes a player meets get a
-// French one.
 QString raison(int erreur)
 {
-    switch (erreur) {
-    case ENOENT:
-        return QStringLiteral("fichier introuvable");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("accès refusé");
-    case EISDIR:
-        return QStringLiteral("c'est un dossier");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("plus de place sur le disque");
-    case EROFS:
-        return QStringLiteral("support en lecture seule");
-    case ENAMETOOLONG:
-        return QStringLiteral("nom trop long");
-    case EFBIG:
-        return QStringLiteral("fichier trop grand pour ce support");
-    case EINTR: // Ctrl-C while a FIFO waited for its reader
-        return QStringLiteral("interrompu");
-    default:
-        return QString::fromLocal8Bit(std::strerror(erreur));
-    }
+    return raisonSysteme(erreur);
 }
 
 const QString nonOrdinaire = QStringLiteral("ce n'est pas un fichier ordinaire (tube, périphérique ou prise)");
@@ -347,6 +325,9 @@ void sauverFichier(const QString& chemin, const std::function<void(QIODevice*)>&
     const QByteArray nom = octetsDuNom(chemin);
     struct stat st {};
     const bool existe = ::stat(nom.constData(), &st) == 0;
+    // A loop of links, say, must not pass for a new file that would replace it.
+    if (!existe && errno != ENOENT)
+        echec("Impossible de créer", chemin, errno);
     if (existe && S_ISDIR(st.st_mode))
         echec("Impossible de créer", chemin, EISDIR);
     if (existe && !S_ISREG(st.st_mode))

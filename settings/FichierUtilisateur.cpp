@@ -2,6 +2,7 @@
 
 #include "FichierSysteme.h"
 #include "NomSysteme.h"
+#include "RaisonSysteme.h"
 #include "formats/ErreurFormat.h"
 #include "formats/FichierConditions.h"
 
@@ -20,7 +21,7 @@ ErreurFichier erreurFichier(const QString& action, const QString& chemin, const 
 
 namespace {
 
-// The system's own text is in English; the common causes get a French one.
+// The common causes get a reason of their own, clearer than the system's.
 QString raisonOuverture(const QString& chemin, const QString& systeme, bool ecriture)
 {
     const QFileInfo info(chemin);
@@ -43,7 +44,7 @@ QByteArray lireTout(QIODevice* appareil, const QString& nom, qint64 maximum, boo
     while (octets.size() < aLire) {
         const qint64 n = appareil->read(tampon, std::min<qint64>(qint64(sizeof tampon), aLire - octets.size()));
         if (n < 0)
-            throw erreurFichier(QStringLiteral("Lecture impossible de"), nom, appareil->errorString());
+            throw erreurFichier(QStringLiteral("Lecture impossible de"), nom, raisonAppareil(*appareil));
         if (n == 0 && (appareil->atEnd() || !appareil->waitForReadyRead(-1)))
             break;
         octets.append(tampon, n);
@@ -78,7 +79,7 @@ QByteArray lireDebut(const QString& chemin, qint64 longueur)
 void ecrireTout(QIODevice* appareil, const QByteArray& octets, const QString& nom)
 {
     if (appareil->write(octets) != octets.size())
-        throw erreurFichier(QStringLiteral("Écriture impossible dans"), nom, appareil->errorString());
+        throw erreurFichier(QStringLiteral("Écriture impossible dans"), nom, raisonAppareil(*appareil));
 }
 
 void enregistrerFichier(QSaveFile& fichier, const std::function<void(QIODevice*)>& ecrire)
@@ -86,7 +87,7 @@ void enregistrerFichier(QSaveFile& fichier, const std::function<void(QIODevice*)
     const QString chemin = fichier.fileName();
     if (!fichier.open(QIODevice::WriteOnly))
         throw erreurFichier(QStringLiteral("Impossible de créer"), chemin,
-                            raisonOuverture(chemin, fichier.errorString(), true));
+                            raisonOuverture(chemin, raisonAppareil(fichier), true));
     try {
         ecrire(&fichier);
     } catch (...) {
@@ -94,7 +95,7 @@ void enregistrerFichier(QSaveFile& fichier, const std::function<void(QIODevice*)
         throw;
     }
     if (!fichier.commit())
-        throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin, fichier.errorString());
+        throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin, raisonAppareil(fichier));
 }
 
 void enregistrerFichier(const QString& chemin, const std::function<void(QIODevice*)>& ecrire)

@@ -1,5 +1,7 @@
 #include "NomSysteme.h"
 
+#include <algorithm>
+
 namespace zintara {
 
 namespace {
@@ -94,7 +96,31 @@ QString nomAffichable(const QString& nom)
         else if (octetPorte(c))
             texte[i] = QChar::ReplacementCharacter;
     }
-    return texte;
+    return texteAffichable(texte);
+}
+
+QString texteAffichable(const QString& texte)
+{
+    const auto controle = [](char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); };
+    if (std::none_of(texte.cbegin(), texte.cend(), [&](QChar c) { return controle(c.unicode()); }))
+        return texte;
+    QString sur;
+    sur.reserve(texte.size() + 8);
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (!controle(u))
+            sur += c;
+        else if (u == '\n')
+            sur += QStringLiteral("\\n");
+        else if (u == '\r')
+            sur += QStringLiteral("\\r");
+        else if (u == '\t')
+            sur += QStringLiteral("\\t");
+        else
+            sur += (u < 0x80 ? QStringLiteral("\\x") : QStringLiteral("\\u00"))
+                 + QStringLiteral("%1").arg(unsigned(u), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return sur;
 }
 
 } // namespace zintara

@@ -18,7 +18,14 @@ namespace zintara {
 QString nomDepuisOctets(const QByteArray& octets);
 QByteArray octetsDuNom(const QString& nom);
 
-// For messages: each carried byte is shown as U+FFFD.
+// For messages: each carried byte is shown as U+FFFD, and control
+// characters escaped as texteAffichable() does.
 QString nomAffichable(const QString& nom);
+
+// A text from a file or the command line, safe to show on a terminal: the
+// control characters (C0, DEL, C1), which could move the cursor or start an
+// escape sequence, are shown as "\n", "\r", "\t", "\xHH" or "\u00HH".
+// Any other text is left as it is.
+QString texteAffichable(const QString& texte);
 
 } // namespace zintara

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -364,6 +365,92 @@ TEST_F(Cli, EntreesRefuseesSansAttendre)
     }
     fini = true;
     liberateur.join();
+}
+
+// Control characters in team names and in the names quoted by messages are
+// shown escaped, never sent raw to the terminal.
+TEST_F(Cli, CaracteresDeControleEchappes)
+{
+    const Execution r = lancer({QStringLiteral("resume"), fixture("controles.pro")});
+    ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
+    EXPECT_TRUE(r.sortie.startsWith(QStringLiteral("Match  1 : 1N2  Nul\\x00ici - \\x1B[2JEfface\n"
+                                                   "Match  2 : 1N2  Ligne\\nsuivante - Octet\\u0081C1\n")))
+        << r.sortie.toStdString();
+
+    const QString piege = chemin("a\n\x1b[31mb.pro");
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        QString message;
+        qsizetype lignes; // of the message, with its "Voir ..." line
+    };
+    const Cas cas[] = {
+        {"fichier absent", {QStringLiteral("resume"), piege},
+         QStringLiteral("a\\n\\x1B[31mb.pro » : fichier introuvable"), 1},
+        {"argument en trop", {QStringLiteral("systemes"), QStringLiteral("\x1b]0;titre\x07")},
+         QStringLiteral("argument en trop : \\x1B]0;titre\\x07"), 2},
+        {"commande inconnue", {QStringLiteral("\x1b[2J")}, QStringLiteral("commande inconnue « \\x1B[2J »"), 2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Execution e = lancer(c.arguments);
+        EXPECT_EQ(e.code, 2);
+        EXPECT_TRUE(e.erreurs.contains(c.message)) << e.erreurs.toStdString();
+        EXPECT_FALSE(e.erreurs.contains(QLatin1Char('\x1b'))) << e.erreurs.toStdString();
+        EXPECT_EQ(e.erreurs.count(QLatin1Char('\n')), c.lignes) << e.erreurs.toStdString();
+    }
+}
+
+// A report the standard output refuses (a full disk) fails the command with
+// a French reason, and so does a loop of symbolic links, read or written.
+TEST_F(Cli, SortiesRefuseesParLeSysteme)
+{
+    ASSERT_EQ(::symlink("boucle2", QFile::encodeName(chemin("boucle1")).constData()), 0);
+    ASSERT_EQ(::symlink("boucle1", QFile::encodeName(chemin("boucle2")).constData()), 0);
+    TIntegerList deux;
+    deux.Add(0);
+    deux.Add(2);
+    enregistrerGrilles(chemin("g.txt"), deux);
+    const QString pro = fixture("petit.pro");
+    const QString plein = QStringLiteral("Écriture impossible sur la sortie standard : plus de place sur le disque");
+    const QString boucle = QStringLiteral("trop de liens symboliques");
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        bool versDevFull;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"resume", {QStringLiteral("resume"), pro}, true, plein},
+        {"gains", {QStringLiteral("gains"), chemin("g.txt"), fixture("resultats.res")}, true, plein},
+        {"systemes", {QStringLiteral("systemes")}, true, plein},
+        {"chances", {QStringLiteral("chances"), chemin("g.txt"), pro}, true, plein},
+        {"verifier, garantie non tenue", {QStringLiteral("verifier"), chemin("g.txt"), pro, QStringLiteral("--garantie=12")},
+         true, plein},
+        {"boucle lue", {QStringLiteral("resume"), chemin("boucle1")}, false,
+         QStringLiteral("Impossible d'ouvrir « ") + chemin("boucle1") + QStringLiteral(" » : ") + boucle},
+        {"boucle écrite", {QStringLiteral("convertir"), chemin("g.txt"), chemin("boucle1")}, false,
+         QStringLiteral("Impossible de créer « ") + chemin("boucle1") + QStringLiteral(" » : ") + boucle},
+        {"boucle en sortie d'un calcul",
+         {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=11"), QStringLiteral("--sortie"), chemin("boucle2")},
+         false, boucle},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QProcess p;
+        if (c.versDevFull)
+            p.setStandardOutputFile(QStringLiteral("/dev/full"));
+        p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"), c.arguments);
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString erreurs = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitCode(), 2) << erreurs.toStdString();
+        EXPECT_TRUE(erreurs.contains(c.message)) << erreurs.toStdString();
+        if (!c.versDevFull) {
+            EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+        }
+    }
+    EXPECT_TRUE(QFileInfo(chemin("boucle1")).isSymLink());
+    EXPECT_TRUE(QFileInfo(chemin("boucle2")).isSymLink());
 }
 
 // "-" is the standard output; a FIFO is written into, never replaced.

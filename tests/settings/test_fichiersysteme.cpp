@@ -127,6 +127,33 @@ TEST(NomSysteme, LesOctetsDuSystemeFontLAllerRetour)
     }
 }
 
+// Control characters in a name cannot reach the terminal: a line feed would
+// forge a line of the message, an escape sequence would drive the terminal.
+TEST(NomSysteme, LesCaracteresDeControleSontEchappes)
+{
+    struct Cas {
+        const char* nom;
+        QByteArray octets;
+        const char* affiche; // UTF-8
+    };
+    const Cas cas[] = {
+        {"sans contrôle", "Donn\xc3\xa9" "es/g.jeu", "Données/g.jeu"},
+        {"saut de ligne, retour, tabulation", "a\nb\rc\td", "a\\nb\\rc\\td"},
+        {"séquence d'échappement", "\x1b[2Jg.txt", "\\x1B[2Jg.txt"},
+        {"NUL et DEL", QByteArray("a\0b\x7f", 4), "a\\x00b\\x7F"},
+        {"contrôle C1 (CSI)", "a\xc2\x9b" "31m", "a\\u009B31m"},
+        {"octet isolé", "\x9b.pro", "\xef\xbf\xbd.pro"},
+        {"barre oblique inverse gardée", "a\\nb", "a\\nb"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString affiche = nomAffichable(nomDepuisOctets(c.octets));
+        EXPECT_EQ(affiche, QString::fromUtf8(c.affiche));
+        // Shown again (a message quoted in another), it stays the same.
+        EXPECT_EQ(texteAffichable(affiche), affiche);
+    }
+}
+
 // A name that is not UTF-8 is read and written under its very bytes.
 TEST(FichierSysteme, NomsQuiNeSontPasDeLUtf8)
 {
