@@ -102,9 +102,11 @@ inline bool lireBooleen(const TzuIniFiles& ini, const Reglage& r)
 {
     return ini.ReadBool(r.sectionQ(), r.cleQ(), r.defautEntier() != 0);
 }
-inline void ecrireTexte(TzuIniFiles& ini, const Reglage& r, const QString& valeur)
+// False, the previous value kept, when the store refuses the text (see
+// TzuIniFiles::WriteString).
+inline bool ecrireTexte(TzuIniFiles& ini, const Reglage& r, const QString& valeur)
 {
-    ini.WriteString(r.sectionQ(), r.cleQ(), valeur);
+    return ini.WriteString(r.sectionQ(), r.cleQ(), valeur);
 }
 inline void ecrireEntier(TzuIniFiles& ini, const Reglage& r, std::int32_t valeur)
 {

@@ -22,14 +22,39 @@ QString enTexte(const QByteArray& octets)
     return QString::fromStdString(depuisWindows1252(octets.toStdString()));
 }
 
-// True when the text goes into the file and comes back unchanged, and holds
-// nothing that could end its line (see WriteString in the header).
-bool inscriptible(const QString& texte)
+// The first character of the text that has no Windows-1252 form, or empty.
+QString horsWindows1252(const QString& texte)
 {
-    for (const QChar c : texte)
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte[i].isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString c = texte.mid(i, n);
+        if (enTexte(enOctets(c)) != c)
+            return c;
+        i += n - 1;
+    }
+    return {};
+}
+
+// Why the text cannot go into a line and come back unchanged (see
+// WriteString in the header), or empty. `rogne`: the text is trimmed when
+// read, as keys and values are.
+QString refus(const QString& texte, bool rogne)
+{
+    for (const QChar c : texte) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return QStringLiteral("il contient un saut de ligne");
+        if (c == QLatin1Char('\t'))
+            return QStringLiteral("il contient une tabulation");
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return enTexte(enOctets(texte)) == texte;
+            return QStringLiteral("il contient un caractère de contrôle");
+    }
+    if (const QString c = horsWindows1252(texte); !c.isEmpty())
+        return QStringLiteral("le caractère « %1 » n'existe pas en Windows-1252, le jeu de caractères du "
+                              "fichier de réglages")
+            .arg(c.size() == 1 && c[0].isSurrogate() ? QString(QChar::ReplacementCharacter) : c);
+    if (rogne && (texte.startsWith(QLatin1Char(' ')) || texte.endsWith(QLatin1Char(' '))))
+        return QStringLiteral("il commence ou finit par un espace, que le fichier de réglages ne garde pas");
+    return {};
 }
 
 bool blanc(char c)
@@ -177,13 +202,22 @@ bool TzuIniFiles::ReadBool(const QString& section, const QString& cle, bool defa
     return ReadInteger(section, cle, defaut ? 1 : 0) != 0;
 }
 
+QString TzuIniFiles::raisonRefus(const QString& valeur)
+{
+    return refus(valeur, true);
+}
+
 bool TzuIniFiles::WriteString(const QString& section, const QString& cle, const QString& valeur)
 {
-    if (!inscriptible(section) || !inscriptible(cle) || !inscriptible(valeur) || cle.contains(QLatin1Char('=')))
+    if (!refus(section, false).isEmpty() || !refus(cle, true).isEmpty() || !raisonRefus(valeur).isEmpty() ||
+        cle.contains(QLatin1Char('=')))
         return false;
     const QByteArray s = enOctets(section);
     const QByteArray k = enOctets(cle);
     const QByteArray ligneCle = k + '=' + enOctets(valeur);
+    // "[a=b]" would end the section instead of holding a key.
+    if (estLigneSection(ligneCle))
+        return false;
     const qsizetype entete = indexOfSection(s);
     if (entete < 0) {
         if (!m_lignes.isEmpty())

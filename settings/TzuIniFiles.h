@@ -42,11 +42,18 @@ public:
     // break would add lines of its own on the next load (a folder named
     // "a<LF>[Auteur]<LF>url=..." would rewrite the download address), and a
     // character with no Windows-1252 form would come back as "?" (a folder
-    // name in Cyrillic would send the next dialog elsewhere). Refused are:
-    // any control character (U+0000..U+001F, U+007F) in the section, key or
-    // value; a character with no Windows-1252 form; a "=" in the key. The
-    // previous value then stays, which the callers take as the best choice.
+    // name in Cyrillic would send the next dialog elsewhere), and a blank at
+    // either end of a key or value is trimmed away when read (a password
+    // " pw" would come back "pw"). Refused are: any control character
+    // (U+0000..U+001F, U+007F) in the section, key or value; a character with
+    // no Windows-1252 form; a space at either end of the key or the value; a
+    // "=" in the key; a line that would look like a section header ("[a=b]").
+    // The previous value then stays, which the callers take as the best
+    // choice; a caller that must not lose the value asks raisonRefus() first.
     bool WriteString(const QString& section, const QString& cle, const QString& valeur);
+    // Why WriteString would refuse `valeur` as a value, in French for a
+    // message ("il contient une tabulation"), or empty when it would store it.
+    static QString raisonRefus(const QString& valeur);
     void WriteInteger(const QString& section, const QString& cle, std::int32_t valeur);
     void WriteBool(const QString& section, const QString& cle, bool valeur);
 

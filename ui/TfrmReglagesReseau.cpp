@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "ClientHttp.h"
@@ -13,6 +14,31 @@
 #include "Reglages.h"
 
 namespace zintara {
+
+namespace {
+
+// The address or proxy with its international host name in the ASCII form
+// ("xn--..."), which names the same host; empty when there is none to give.
+QString avecHoteAscii(const QString& adresse) {
+    const qsizetype schema = adresse.indexOf(QStringLiteral("://"));
+    const qsizetype debut = schema < 0 ? 0 : schema + 3;
+    qsizetype fin = debut;
+    while (fin < adresse.size() && !QStringLiteral("/?#").contains(adresse[fin]))
+        ++fin;
+    // user:password@host:port
+    const QString autorite = adresse.mid(debut, fin - debut);
+    const qsizetype hote = autorite.lastIndexOf(QLatin1Char('@')) + 1;
+    qsizetype finHote = autorite.lastIndexOf(QLatin1Char(':'));
+    if (finHote < hote)
+        finHote = autorite.size();
+    const QString nom = autorite.mid(hote, finHote - hote);
+    const QByteArray ascii = QUrl::toAce(nom);
+    if (ascii.isEmpty() || QString::fromLatin1(ascii) == nom)
+        return {};
+    return adresse.left(debut + hote) + QString::fromLatin1(ascii) + adresse.mid(debut + finHote);
+}
+
+} // namespace
 
 TfrmReglagesReseau::TfrmReglagesReseau(QWidget* parent, TzuIniFiles& ini)
     : QDialog(parent), m_ini(ini) {
@@ -143,10 +169,47 @@ bool TfrmReglagesReseau::enregistrer() {
         dire(defaut);
         return false;
     }
-    ecrireTexte(m_ini, reglages::url, m_adresse->text().trimmed());
-    ecrireTexte(m_ini, reglages::Proxy, m_proxy->text().trimmed());
-    ecrireTexte(m_ini, reglages::ProxyUsername, m_utilisateur->text());
-    ecrireTexte(m_ini, reglages::ProxyPassword, m_motDePasse->text());
+    // The address and the proxy are host names, whose blanks at the ends
+    // mean nothing; the user and the password are stored exactly or not at all.
+    struct Champ {
+        QLineEdit* edition;
+        const char* libelle;
+        const Reglage& reglage;
+        bool rogner;
+    };
+    const Champ champs[] = {
+        {m_adresse, "Adresse du site", reglages::url, true},
+        {m_proxy, "Proxy", reglages::Proxy, true},
+        {m_utilisateur, "Utilisateur du proxy", reglages::ProxyUsername, false},
+        {m_motDePasse, "Mot de passe du proxy", reglages::ProxyPassword, false},
+    };
+    auto valeur = [](const Champ& c) { return c.rogner ? c.edition->text().trimmed() : c.edition->text(); };
+    for (const Champ& c : champs) {
+        const QString raison = TzuIniFiles::raisonRefus(valeur(c));
+        if (raison.isEmpty())
+            continue;
+        c.edition->setFocus();
+        const QString ascii = c.rogner ? avecHoteAscii(valeur(c)) : QString();
+        if (!ascii.isEmpty() && TzuIniFiles::raisonRefus(ascii).isEmpty()) {
+            c.edition->setText(ascii);
+            dire(QStringLiteral("« %1 » : le nom d'hôte international est maintenant écrit sous sa forme ASCII, "
+                                "la seule que le fichier de réglages peut garder. Vérifiez-le, puis enregistrez "
+                                "à nouveau.")
+                     .arg(QString::fromUtf8(c.libelle)));
+            return false;
+        }
+        dire(QStringLiteral("« %1 » ne peut pas être enregistré tel quel : %2.")
+                 .arg(QString::fromUtf8(c.libelle), raison));
+        return false;
+    }
+    // All or nothing, should the store still refuse one of them.
+    const QByteArrayList avant = m_ini.Lines();
+    for (const Champ& c : champs)
+        if (!ecrireTexte(m_ini, c.reglage, valeur(c))) {
+            m_ini.setLines(avant);
+            dire(QStringLiteral("« %1 » n'a pas pu être enregistré.").arg(QString::fromUtf8(c.libelle)));
+            return false;
+        }
     return true;
 }
 

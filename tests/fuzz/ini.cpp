@@ -1,8 +1,8 @@
 // The settings store. The input is a settings file; after it is loaded, a key
-// made from its last bytes is written. Lines hold no line end and survive a
-// save and reload; a written value reads back, also after a save and reload;
-// a write adds at most a key line, a section line and a blank line before
-// it, and removes none.
+// and a value made from its last bytes are written. Lines hold no line end and
+// survive a save and reload. A write either reads back exactly, also after a
+// save and reload, or is refused with a reason and changes nothing; it adds at
+// most a key line, a section line and a blank line before it, and removes none.
 
 #include "Harnais.h"
 
@@ -15,15 +15,15 @@ using namespace zintara;
 
 namespace {
 
-// A value the store keeps as it is: no blanks to trim, no line end, and only
-// characters that Windows-1252 and Latin-1 agree on.
-QString valeurDe(harnais::Octets o)
+// Any byte, blanks and control characters included; the top bytes stand for
+// letters Windows-1252 lacks ("ł", Cyrillic), and 0x80..0x9F for the C1
+// characters, of which the code page has some and lacks others.
+QString texteDe(harnais::Octets o)
 {
-    QString v;
+    QString t;
     for (std::uint8_t c : o)
-        if ((c > 0x20 && c < 0x7F) || c >= 0xA0)
-            v.append(QChar(char16_t(c)));
-    return v;
+        t.append(c >= 0xF8 ? QChar(char16_t(0x0142 + 0x30 * (c - 0xF8))) : QChar(char16_t(c)));
+    return t;
 }
 
 void verifierRelecture(const TzuIniFiles& ini)
@@ -31,6 +31,15 @@ void verifierRelecture(const TzuIniFiles& ini)
     TzuIniFiles relu;
     relu.LoadFromBytes(ini.toBytes());
     VERIFIER(relu.Lines() == ini.Lines());
+}
+
+// A key made of the first bytes when the first is odd (blanks, "=", "["
+// included), else the usual one.
+QString cleDe(harnais::Octets queue)
+{
+    if (queue.empty() || (queue[0] & 1) == 0)
+        return QStringLiteral("Cle");
+    return texteDe(queue.subspan(1, std::min<std::size_t>(queue.size() - 1, 4)));
 }
 
 } // namespace
@@ -44,14 +53,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     verifierRelecture(ini);
 
     const auto queue = harnais::octets(data + (taille > 24 ? taille - 24 : 0), std::min<std::size_t>(taille, 24));
-    const QString valeur = valeurDe(queue);
+    const QString cle = cleDe(queue);
+    const QString valeur = texteDe(queue.subspan(queue.size() / 2));
     const QString section = QStringLiteral("Essai");
-    const qsizetype avant = ini.Lines().size();
-    ini.WriteString(section, QStringLiteral("Cle"), valeur);
-    VERIFIER(ini.ReadString(section, QStringLiteral("Cle"), QStringLiteral("?")) ==
-             (valeur.isEmpty() ? QStringLiteral("?") : valeur));
+    const QByteArrayList avant = ini.Lines();
+    const bool ecrit = ini.WriteString(section, cle, valeur);
+    // A value the store names a reason for is refused, whatever the key.
+    if (!TzuIniFiles::raisonRefus(valeur).isEmpty())
+        VERIFIER(!ecrit);
+    if (!ecrit) {
+        VERIFIER(ini.Lines() == avant);
+    } else if (!cle.isEmpty()) { // an empty key only makes the section
+        const QString lu = ini.ReadString(section, cle, QStringLiteral("?"));
+        VERIFIER(lu == (valeur.isEmpty() ? QStringLiteral("?") : valeur));
+        TzuIniFiles relu;
+        relu.LoadFromBytes(ini.toBytes());
+        VERIFIER(relu.ReadString(section, cle, QStringLiteral("?")) == lu);
+    }
     const qsizetype apres = ini.Lines().size();
-    VERIFIER(apres >= avant && apres <= avant + 3); // a blank line goes before a new section
+    VERIFIER(apres >= avant.size() && apres <= avant.size() + 3); // a blank line goes before a new section
 
     std::int32_t nombre = 0;
     for (std::uint8_t c : queue)
@@ -62,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
     TzuIniFiles relu;
     relu.LoadFromBytes(ini.toBytes());
     VERIFIER(relu.ReadInteger(section, QStringLiteral("Nombre"), 0) == nombre);
-    VERIFIER(relu.ReadString(section, QStringLiteral("Cle"), {}) == valeur);
     verifierRelecture(ini);
     return 0;
 }

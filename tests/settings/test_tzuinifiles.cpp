@@ -120,7 +120,7 @@ TEST(TzuIniFiles, WriteString)
         {"en-tête en minuscules réutilisé", "[reglages]\r\n", "Reglages", "k", "3", "[reglages]\r\nk=3\r\n"},
         {"en-tête décalé termine la section", "[A]\r\n [B]\r\nk=1\r\n", "A", "k", "3",
          "[A]\r\nk=3\r\n [B]\r\nk=1\r\n"},
-        {"valeur écrite telle quelle", "[A]\r\n", "A", "k", " a = b ", "[A]\r\nk= a = b \r\n"},
+        {"valeur écrite telle quelle", "[A]\r\n", "A", "k", "a = b", "[A]\r\nk=a = b\r\n"},
         {"autres lignes intactes", "; note\r\n[A]\r\n  \r\nautre = 4\r\nk =  1\r\n", "A", "k", "2",
          "; note\r\n[A]\r\n  \r\nautre = 4\r\nk=2\r\n"},
     };
@@ -175,12 +175,43 @@ TEST(TzuIniFiles, EcrituresQuiNeSeRelisentPasRefusees)
         {"saut de ligne dans la clé", r, Q("a\nb"), Q("1")},
         {"« = » dans la clé", r, Q("a=b"), Q("1")},
         {"saut de ligne dans la section", Q("Reglages]\n[Auteur"), Q("url"), Q("http://faux")},
+        {"espace en tête de valeur", r, dd, Q(" pw")},
+        {"espace en fin de valeur", r, dd, Q("pw ")},
+        {"espace en tête de clé", r, Q(" DernierDossier"), Q("/x/")},
+        {"ligne qui serait un en-tête", r, Q("[a"), Q("b]")},
+        {"« ł » de « hasło »", r, Q("ProxyPassword"), Q("hasło")},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         TzuIniFiles ini = depuis(avant.constData());
         EXPECT_FALSE(ini.WriteString(c.section, c.cle, c.valeur));
         EXPECT_EQ(texteDe(ini), avant);
+    }
+
+    // The reason a caller shows before losing a value, naming the character.
+    struct Raison {
+        QString valeur;
+        const char* raison; // empty: stored
+    };
+    const Raison raisons[] = {
+        {Q("hasło"), "le caractère « ł » n'existe pas en Windows-1252"},
+        {Q("a\tb"), "il contient une tabulation"},
+        {Q("a\nb"), "il contient un saut de ligne"},
+        {QString::fromUtf16(u"a\0", 2), "il contient un caractère de contrôle"},
+        {Q(" pw"), "il commence ou finit par un espace"},
+        {Q("/home/u/\U0001F600/"), "le caractère « \U0001F600 »"},
+        {Q("mot de passe €"), ""},
+    };
+    for (const auto& c : raisons) {
+        SCOPED_TRACE(c.valeur.toStdString());
+        const QString raison = TzuIniFiles::raisonRefus(c.valeur);
+        if (*c.raison) {
+            EXPECT_TRUE(raison.startsWith(QString::fromUtf8(c.raison))) << raison.toStdString();
+        } else {
+            EXPECT_TRUE(raison.isEmpty()) << raison.toStdString();
+        }
+        TzuIniFiles ini;
+        EXPECT_EQ(ini.WriteString(r, Q("k"), c.valeur), raison.isEmpty());
     }
 
     // What does read back is written, "=" and blanks in a value included.

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include "../net/ServeurEssai.h"
 #include "ClientHttp.h"
@@ -114,6 +115,8 @@ class TestFrmEquipes : public QObject {
     void boiteAvertissement();
     void reglagesReseau();
     void essaiDesReglages();
+    void reglagesQuiNeSeGardentPas_data();
+    void reglagesQuiNeSeGardentPas();
     void etatDeLaConnexion();
 };
 
@@ -622,6 +625,73 @@ void TestFrmEquipes::essaiDesReglages() {
     QCOMPARE(lireTexte(ini, reglages::url), u"http://ancien.example.org"_s);
     QCOMPARE(nomsDuDialogue(d), noms);
     QCOMPARE(nomsDeLaPage(m), noms);
+}
+
+// A value the settings file could not give back exactly keeps the dialog
+// open with the field and the reason; an international host name is offered
+// in its ASCII form, stored exactly once confirmed; anything else is stored
+// exactly.
+void TestFrmEquipes::reglagesQuiNeSeGardentPas_data() {
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("valeur");
+    QTest::addColumn<QString>("message"); // empty: stored exactly at once
+    QTest::addRow("mot de passe entouré d'espaces")
+        << u"edtProxyMotDePasse"_s << u" pw "_s
+        << u"« Mot de passe du proxy » ne peut pas être enregistré tel quel : il commence ou finit par un espace"_s;
+    QTest::addRow("mot de passe à tabulation")
+        << u"edtProxyMotDePasse"_s << u"p\tw"_s << u"« Mot de passe du proxy » ne peut pas être enregistré tel quel : il contient une tabulation"_s;
+    QTest::addRow("hasło") << u"edtProxyMotDePasse"_s << u"hasło"_s
+                           << u"le caractère « ł » n'existe pas en Windows-1252"_s;
+    QTest::addRow("utilisateur à espace final")
+        << u"edtProxyUtilisateur"_s << u"ana "_s << u"« Utilisateur du proxy » ne peut pas être enregistré tel quel"_s;
+    QTest::addRow("adresse à nom d'hôte international")
+        << u"edtAdresse"_s << u"http://пример.рф/equipes"_s << u"« Adresse du site » : le nom d'hôte international"_s;
+    QTest::addRow("proxy à nom d'hôte international")
+        << u"edtProxy"_s << u"кэш.рф:3128"_s << u"« Proxy » : le nom d'hôte international"_s;
+    QTest::addRow("mot de passe en Windows-1252") << u"edtProxyMotDePasse"_s << u"mot de passe €"_s << QString();
+}
+
+void TestFrmEquipes::reglagesQuiNeSeGardentPas() {
+    QFETCH(QString, nom);
+    QFETCH(QString, valeur);
+    QFETCH(QString, message);
+    Essai e;
+    TzuIniFiles& ini = e.main().IniReglages();
+    ecrireTexte(ini, reglages::url, u"http://ancien.example.org"_s);
+    ecrireTexte(ini, reglages::ProxyPassword, u"ancien"_s);
+    const QByteArrayList avant = ini.Lines();
+    TfrmReglagesReseau r(nullptr, ini);
+    r.show();
+    QLineEdit* edition = champ(&r, nom.toLatin1().constData());
+    edition->setText(valeur);
+    cliquer(controle<QPushButton>(&r, "btnEnregistrer"));
+    const Reglage& reglage = nom == u"edtAdresse"_s ? reglages::url
+                             : nom == u"edtProxy"_s ? reglages::Proxy
+                             : nom == u"edtProxyUtilisateur"_s ? reglages::ProxyUsername
+                                                                  : reglages::ProxyPassword;
+    if (message.isEmpty()) {
+        QVERIFY(!r.isVisible());
+        QCOMPARE(lireTexte(ini, reglage), valeur);
+        return;
+    }
+    const QString resultat = controle<QLabel>(&r, "lblResultat")->text();
+    QVERIFY2(r.isVisible(), qPrintable(resultat));
+    QVERIFY2(resultat.contains(message), qPrintable(resultat));
+    QCOMPARE(ini.Lines(), avant);
+    if (!resultat.contains(u"forme ASCII"_s))
+        return;
+    // The host name offered in its ASCII form names the same host, and is
+    // stored exactly as shown.
+    const QString ascii = edition->text();
+    QVERIFY(std::all_of(ascii.cbegin(), ascii.cend(), [](QChar c) { return c.unicode() < 0x80; }));
+    const auto hote = [](const QString& adresse) {
+        return QUrl(u"http://"_s + adresse.section(u"://"_s, -1)).host(QUrl::FullyEncoded);
+    };
+    QCOMPARE(hote(ascii), hote(valeur));
+    QVERIFY(hote(ascii).startsWith(u"xn--"_s));
+    cliquer(controle<QPushButton>(&r, "btnEnregistrer"));
+    QVERIFY2(!r.isVisible(), qPrintable(controle<QLabel>(&r, "lblResultat")->text()));
+    QCOMPARE(lireTexte(ini, reglage), ascii);
 }
 
 void TestFrmEquipes::etatDeLaConnexion() {
