@@ -3,6 +3,7 @@
 #include "FichierUtilisateur.h"
 #include "Impression.h"
 #include "NomSysteme.h"
+#include "Sorties.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -199,7 +200,7 @@ int imprimer(const QStringList& arguments, Contexte& ctx)
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             throw std::runtime_error("l'impression a besoin de l'application graphique de Qt");
         const int code = executerImprimer(o, ctx);
-        ctx.sortie.flush();
+        terminerSortieStandard(ctx.sortie);
         return code;
     } catch (const ErreurUsageImprimer& e) {
         ctx.erreurs << prefixe << nomAffichable(e.message) << Qt::endl
