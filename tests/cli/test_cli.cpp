@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -482,6 +483,29 @@ TEST_F(Cli, SortieStandardEtTube)
     EXPECT_EQ(::read(lecteur, recu, sizeof recu), 30);
     EXPECT_EQ(QByteArray(recu), QByteArray("1111111111111\r\nN111111111111\r\n"));
     ::close(lecteur);
+    struct stat st {};
+    ASSERT_EQ(::stat(tube.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// A FIFO nobody reads makes the command wait, as the help says; Ctrl-C ends
+// the wait with code 130 and the FIFO stays.
+TEST_F(Cli, TubeSansLecteurInterrompuParCtrlC)
+{
+    TIntegerList deux;
+    deux.Add(0);
+    deux.Add(2);
+    enregistrerGrilles(chemin("deux.jeu"), deux);
+    const QByteArray tube = QFile::encodeName(chemin("tube.txt"));
+    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
+    QProcess p;
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"),
+            {QStringLiteral("convertir"), chemin("deux.jeu"), chemin("tube.txt")});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    EXPECT_FALSE(p.waitForFinished(500)); // waits for a reader
+    ::kill(pid_t(p.processId()), SIGINT);
+    ASSERT_TRUE(p.waitForFinished(10000));
+    EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
     struct stat st {};
     ASSERT_EQ(::stat(tube.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
