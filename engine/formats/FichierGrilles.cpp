@@ -54,6 +54,36 @@ TIntegerList lireBinaire(std::span<const std::uint8_t> octets)
     return grilles;
 }
 
+// The two bits of a match's sign in a ticket code, or -1 for a character
+// that is no sign. "X" is the draw outside France; a lower-case letter is the
+// same sign as its capital, since a player typing a file means nothing else.
+int signeLu(char c)
+{
+    switch (c) {
+    case '1':
+        return 0;
+    case '2':
+        return 1;
+    case 'N':
+    case 'n':
+    case 'X':
+    case 'x':
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// A character as a refusal names it: itself when it shows, its byte otherwise.
+std::string nomCaractere(char c)
+{
+    const auto octet = static_cast<unsigned char>(c);
+    if (octet > ' ' && octet < 0x7F)
+        return std::string("« ") + c + " »";
+    static const char chiffres[] = "0123456789ABCDEF";
+    return std::string("l'octet 0x") + chiffres[octet >> 4] + chiffres[octet & 0xF];
+}
+
 bool blanche(std::string_view ligne)
 {
     for (char c : ligne)
@@ -90,11 +120,12 @@ TIntegerList lireTexte(std::span<const std::uint8_t> octets, FormeGrilles forme)
         }
         CodeBulletin code = 0;
         for (int j = 0; j < NbMatchs; ++j) {
-            const char c = ligne[std::size_t(pas * j)];
-            if (c == '2')
-                code |= 1 << (2 * j);
-            else if (c == 'N')
-                code |= 1 << (2 * j + 1);
+            const std::size_t colonne = std::size_t(pas * j);
+            const int signe = signeLu(ligne[colonne]);
+            if (signe < 0)
+                throw ErreurFormat("ligne " + std::to_string(numero) + ", colonne " + std::to_string(colonne + 1) +
+                                   " : " + nomCaractere(ligne[colonne]) + " n'est pas un signe (1, N ou 2 attendu)");
+            code |= CodeBulletin(signe) << (2 * j);
         }
         grilles.Add(code);
     }

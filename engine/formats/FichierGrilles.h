@@ -31,10 +31,12 @@ FormeGrilles formeSelonExtension(std::string_view nomFichier);
 //
 // Text forms: lines end at CR LF, CR or LF; a final line end adds no line. A
 // line gives one ticket from the characters at positions 0..12 (Texte) or
-// 0, 2, ..., 24 (PointVirgule): "2" and "N" are those signs, anything else
-// is "1"; characters in between and after are not looked at. A line that is
-// empty or only blanks is skipped; any other line too short to reach its
-// positions refuses the file, naming the line.
+// 0, 2, ..., 24 (PointVirgule): "1", "2" and "N" are those signs, "n", "X"
+// and "x" are read as "N"; any other character there refuses the file,
+// naming the line and the column (1-based). Characters in between and after
+// are not looked at. A line that is empty or only blanks is skipped; any
+// other line too short to reach its positions refuses the file, naming the
+// line.
 //
 // Every refusal throws ErreurFormat and returns nothing.
 TIntegerList lireGrilles(std::span<const std::uint8_t> octets, FormeGrilles forme);

@@ -171,6 +171,7 @@ TEST_F(Cli, ErreursSansFichierDeSortie)
     enregistrerFichier(chemin("court.res"), QByteArray(60, '\0'));
     enregistrerFichier(chemin("tronque.jeu"), QByteArray("\x05\0\0\0\x01\0\0\0", 8));
     enregistrerFichier(chemin("faux.pro"), QByteArray(100, '\0'));
+    enregistrerFichier(chemin("lettre.txt"), QByteArray("1111111111111\r\n11111a1111111\r\n"));
     enregistrerConditions(chemin("c.cdt"), conditionsDeDepart());
     ASSERT_TRUE(QFile::copy(fixture("petit.pro"), chemin("p.pro")));
     const QString pro = fixture("petit.pro");
@@ -253,6 +254,8 @@ TEST_F(Cli, ErreursSansFichierDeSortie)
          "60 octets au lieu de 68"},
         {"grilles tronquées", {QStringLiteral("convertir"), chemin("tronque.jeu"), chemin("sortie.txt")},
          "tronqué"},
+        {"grille avec une lettre", {QStringLiteral("convertir"), chemin("lettre.txt"), chemin("sortie.csv")},
+         "lettre.txt » : ligne 2, colonne 6 : « a » n'est pas un signe"},
         {"verifier sans garantie", {QStringLiteral("verifier"), fixture("commentaires.txt"), pro},
          "option --garantie manquante"},
     };

@@ -189,10 +189,14 @@ TEST(FichierGrilles, EcritureDesTroisFormes)
 
 TEST(FichierGrilles, LectureDesTextes)
 {
+    // A lower-case "n" and an "x" are draws, not home wins.
     EXPECT_EQ(lireGrilles(fixture("separateurs.csv"), FormeGrilles::PointVirgule),
-              liste({"2111111111111", "1N11111111112", "111111111111N"}));
+              liste({"2111111111111", "1N11111111112", "1N1111111111N"}));
     EXPECT_EQ(lireGrilles(fixture("commentaires.txt"), FormeGrilles::Texte),
-              liste({"2111111111111", "N111111111111", "1111111111112"}));
+              liste({"2111111111111", "N11111111111N", "1111111111112"}));
+    EXPECT_EQ(lireGrilles(octets("XxnN1212XxnN1\r\n"), FormeGrilles::Texte), liste({"NNNN1212NNNN1"}));
+    EXPECT_EQ(lireGrilles(octets("x;X;n;2;1;1;1;1;1;1;1;1;1\n"), FormeGrilles::PointVirgule),
+              liste({"NNN2111111111"}));
 
     struct Cas {
         const char* nom;
@@ -205,7 +209,6 @@ TEST(FichierGrilles, LectureDesTextes)
         {"fin de ligne finale sans ligne vide", "1111111111111\r\n", FormeGrilles::Texte, 1},
         {"ligne vide au milieu sautée", "1111111111111\r\n\r\n2222222222222", FormeGrilles::Texte, 2},
         {"ligne de blancs sautée", "1111111111111\n \t \n", FormeGrilles::Texte, 1},
-        {"point-virgule lu comme texte", "2;1;1;1;1;1;1;1;1;1;1;1;1", FormeGrilles::Texte, 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -221,6 +224,29 @@ TEST(FichierGrilles, LectureDesTextes)
         SCOPED_TRACE(c.nom);
         const std::string m = messageDe([&] { lireGrilles(octets(c.texte), c.forme); });
         EXPECT_NE(m.find("ligne " + std::to_string(c.nombre) + " trop courte"), std::string::npos) << m;
+    }
+
+    // Any other character where a sign stands refuses the file at its place.
+    struct Refus {
+        const char* texte;
+        FormeGrilles forme;
+        const char* message;
+    };
+    const Refus signes[] = {
+        {"1111111111111\r\n11111a1111111\r\n", FormeGrilles::Texte, "ligne 2, colonne 6 : « a » n'est pas un signe"},
+        {"0111111111111", FormeGrilles::Texte, "ligne 1, colonne 1 : « 0 »"},
+        {"111111111111 3", FormeGrilles::Texte, "ligne 1, colonne 13 : l'octet 0x20"},
+        {"1;1;1;1;1;1;1;1;1;1;1;1;1\n\n1;1;1;1;1;1;1;1;1;1;1;1;3", FormeGrilles::PointVirgule, "ligne 3, colonne 25 : « 3 »"},
+        {"1;1;1;1;1;1;1;1;1;1;1;1;\xC3\xA9", FormeGrilles::PointVirgule, "ligne 1, colonne 25 : l'octet 0xC3"},
+        {"1;1;1;1;1;1;1;1;1;1;1;;11", FormeGrilles::PointVirgule, "ligne 1, colonne 23 : « ; »"},
+        {"\t111111111111", FormeGrilles::Texte, "ligne 1, colonne 1 : l'octet 0x09"},
+        // A ";" file named ".txt" is refused, not read as other tickets.
+        {"2;1;1;1;1;1;1;1;1;1;1;1;1", FormeGrilles::Texte, "ligne 1, colonne 2 : « ; »"},
+    };
+    for (const auto& c : signes) {
+        SCOPED_TRACE(c.texte);
+        const std::string m = messageDe([&] { lireGrilles(octets(c.texte), c.forme); });
+        EXPECT_NE(m.find(c.message), std::string::npos) << m;
     }
 }
 

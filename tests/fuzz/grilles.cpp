@@ -9,6 +9,7 @@
 #include "formats/FichierGrilles.h"
 
 #include <sstream>
+#include <string_view>
 
 using namespace zintara;
 
@@ -47,6 +48,27 @@ void flux(harnais::Octets o)
     VERIFIER(out.str() == harnais::texte(depuisOctets.toBytes()));
 }
 
+// An accepted text file has a sign at each of its lines' sign positions:
+// nothing else is ever played in its place.
+bool signesSeulement(const std::string& texte, FormeGrilles forme)
+{
+    const std::size_t pas = forme == FormeGrilles::Texte ? 1 : 2;
+    std::size_t debut = 0;
+    while (debut < texte.size()) {
+        std::size_t fin = texte.find_first_of("\r\n", debut);
+        if (fin == std::string::npos)
+            fin = texte.size();
+        const std::string ligne = texte.substr(debut, fin - debut);
+        debut = fin + (texte.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
+        if (ligne.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        for (std::size_t j = 0; j < std::size_t(NbMatchs); ++j)
+            if (std::string_view("12NnXx").find(ligne.at(pas * j)) == std::string_view::npos)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t taille)
@@ -69,6 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t tail
         VERIFIER(codeValide(lu[i]));
     if (forme == FormeGrilles::Binaire)
         VERIFIER(o.size() >= 4 && lu.Count() == std::max(0, lireEntierLE(o.data())));
+    else
+        VERIFIER(signesSeulement(harnais::texte(o), forme));
     for (FormeGrilles autre : formes) {
         const auto ecrit = ecrireGrilles(lu, autre);
         VERIFIER(lireGrilles(ecrit, autre) == lu);

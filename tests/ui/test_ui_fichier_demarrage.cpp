@@ -108,11 +108,15 @@ void TestFichierDemarrage::refusLaisseLeProgrammeTelQuel_data()
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QByteArray>("contenu");
     QTest::addColumn<int>("pageApres");
+    QTest::addColumn<QString>("detail");
     // A class byte of 7 is no class.
-    QTest::addRow("pronostics abimes") << u"abime.pro"_s << QByteArray(39, '\x07') << 0;
-    QTest::addRow("conditions courtes") << u"court.cdt"_s << QByteArray(10, '\x01') << 1;
-    QTest::addRow("genre inconnu") << u"notes.doc"_s << QByteArray("texte") << 4;
-    QTest::addRow("absent") << u"absent.res"_s << QByteArray() << 3;
+    QTest::addRow("pronostics abimes") << u"abime.pro"_s << QByteArray(39, '\x07') << 0 << QString();
+    QTest::addRow("conditions courtes") << u"court.cdt"_s << QByteArray(10, '\x01') << 1 << QString();
+    QTest::addRow("genre inconnu") << u"notes.doc"_s << QByteArray("texte") << 4 << QString();
+    QTest::addRow("absent") << u"absent.res"_s << QByteArray() << 3 << QString();
+    // The window reads ticket files as the command line does.
+    QTest::addRow("grilles avec une lettre") << u"jeu.txt"_s << QByteArray("1111111111111\r\n11111a1111111\r\n") << 2
+                                             << u"ligne 2, colonne 6"_s;
 }
 
 void TestFichierDemarrage::refusLaisseLeProgrammeTelQuel()
@@ -120,6 +124,7 @@ void TestFichierDemarrage::refusLaisseLeProgrammeTelQuel()
     QFETCH(QString, nom);
     QFETCH(QByteArray, contenu);
     QFETCH(int, pageApres);
+    QFETCH(QString, detail);
     Essai e;
     const QString chemin = e.chemin(nom);
     if (!contenu.isEmpty()) {
@@ -131,6 +136,7 @@ void TestFichierDemarrage::refusLaisseLeProgrammeTelQuel()
     QVERIFY(!ouvrirAuDemarrage(e.main(), chemin));
     QCOMPARE(derniereTrace().genre, u"erreur"_s);
     QVERIFY2(derniereTrace().texte.contains(nom), qPrintable(derniereTrace().texte));
+    QVERIFY2(derniereTrace().texte.contains(detail), qPrintable(derniereTrace().texte));
     QCOMPARE(e.main().pageCourante(), pageApres);
     QVERIFY(e.main().pronostics() == avant);
     QCOMPARE(e.main().BulletinsJeu().Count(), 0);
