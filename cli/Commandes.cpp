@@ -152,6 +152,20 @@ int enregistrer(const QString& chemin, const TIntegerList& grilles, Contexte& ct
     return Succes;
 }
 
+QTextStream& fluxResume(Contexte& ctx, const QString& sortie)
+{
+    return estSortieStandard(sortie, ctx.sortie.device()) ? ctx.erreurs : ctx.sortie;
+}
+
+int rienAJouer(Contexte& ctx, const std::optional<QString>& conditions)
+{
+    ctx.erreurs << "Aucun bulletin de base ne respecte les conditions";
+    if (conditions)
+        ctx.erreurs << " de « " << nomAffichable(*conditions) << " »";
+    ctx.erreurs << " : rien à jouer, aucun fichier écrit." << Qt::endl;
+    return RienAJouer;
+}
+
 // The forecast of a file; a match with nothing played is refused with the
 // file's name, since the engine's own message cannot know it.
 TPronostics pronosticsComplets(const QString& chemin)
@@ -181,9 +195,11 @@ const char* const aideGenerale =
     "  imprimer   enregistre les bulletins des grilles en PDF, prêts à imprimer\n"
 #endif
     "\n"
-    "« zintara-cli COMMANDE --help » décrit une commande.\n"
+    "« zintara-cli COMMANDE --help » décrit une commande ; « zintara-cli --version »\n"
+    "donne la version.\n"
     "Codes de sortie : 0 succès, 1 garantie non tenue (verifier), 2 arguments ou\n"
-    "fichiers incorrects, 130 calcul interrompu par Ctrl-C.\n";
+    "fichiers incorrects, 3 rien à jouer (conditions qui ne gardent aucun\n"
+    "bulletin), 130 calcul interrompu par Ctrl-C.\n";
 
 const char* const aideResume =
     "Usage : zintara-cli resume PRONOSTICS.pro\n"
@@ -212,8 +228,12 @@ const char* const aideReduire =
     "La forme du fichier de sortie suit son extension : .jeu binaire, .txt un\n"
     "bulletin de 13 signes par ligne, toute autre (.csv) signes séparés par « ; ».\n"
     "« --sortie - » écrit les grilles sur la sortie standard (signes séparés par\n"
-    "« ; ») ; un tube ou un périphérique est écrit tel quel. Un tube attend qu'un\n"
-    "programme le lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n"
+    "« ; ») et le résumé sur la sortie d'erreur : la sortie se relit comme un\n"
+    "fichier de grilles. Un tube ou un périphérique est écrit tel quel ; un tube\n"
+    "attend qu'un programme le lise : Ctrl-C arrête l'attente sans rien écrire.\n"
+    "Des pronostics incomplets (un match sans signe) sont refusés (code 2) ; des\n"
+    "conditions qui ne gardent aucun bulletin de base ne laissent rien à jouer :\n"
+    "message, aucun fichier écrit (code 3).\n"
     "Ctrl-C interrompt le calcul sans rien écrire (code 130).\n";
 
 const char* const aideGains =
@@ -235,8 +255,9 @@ const char* const aideConvertir =
     "\n"
     "Convertit un fichier de grilles ; la forme de chaque fichier suit son\n"
     "extension (.jeu binaire, .txt texte, toute autre séparée par « ; »).\n"
-    "SORTIE « - » écrit sur la sortie standard. Un tube attend qu'un programme le\n"
-    "lise : Ctrl-C arrête l'attente sans rien écrire (code 130).\n";
+    "SORTIE « - » écrit les grilles sur la sortie standard, le résumé sur la\n"
+    "sortie d'erreur. Un tube attend qu'un programme le lise : Ctrl-C arrête\n"
+    "l'attente sans rien écrire (code 130).\n";
 
 const char* const aideSystemes =
     "Usage : zintara-cli systemes\n"
@@ -376,10 +397,12 @@ int reduire(const QStringList& arguments, Contexte& ctx)
             ctx.erreurs << "Calcul " << texteFin(fin) << " : aucun fichier écrit." << Qt::endl;
             return int(Interrompu);
         }
+        if (jeu.Count() == 0)
+            return rienAJouer(ctx, a.option(QStringLiteral("conditions")));
         const int code = enregistrer(*sortie, jeu, ctx);
         if (code != Succes)
             return code;
-        ctx.sortie << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count()) << '\n';
+        fluxResume(ctx, *sortie) << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count()) << '\n';
         return int(Succes);
     });
 }
@@ -436,7 +459,8 @@ int convertir(const QStringList& arguments, Contexte& ctx)
         const TIntegerList jeu = ouvrirGrilles(a.positionnels[0]);
         const int code = enregistrer(a.positionnels[1], jeu, ctx);
         if (code == Succes)
-            ctx.sortie << pluriel(jeu.Count(), "grille") << " écrite" << (jeu.Count() > 1 ? "s" : "") << '\n';
+            fluxResume(ctx, a.positionnels[1])
+                << pluriel(jeu.Count(), "grille") << " écrite" << (jeu.Count() > 1 ? "s" : "") << '\n';
         return code;
     });
 }
@@ -511,6 +535,10 @@ int executer(const QStringList& arguments, Contexte& ctx)
     const QString nom = arguments.first();
     if (nom == QLatin1String("--help") || nom == QLatin1String("-h") || nom == QLatin1String("aide")) {
         ctx.sortie << QString::fromUtf8(aideGenerale) << Qt::flush;
+        return Succes;
+    }
+    if (nom == QLatin1String("--version")) {
+        ctx.sortie << "zintara-cli " ZINTARA_VERSION "\n" << Qt::flush;
         return Succes;
     }
     for (const auto& c : commandes)

@@ -4,8 +4,9 @@
 //
 // Exit codes: 0 success; 1 "verifier" found the guarantee broken; 2 bad
 // arguments, unreadable or invalid files, impossible computations (with a
-// message on `erreurs`); 130 the run was interrupted (Ctrl-C). After any
-// code but 0 and 1 no output file has been created or changed.
+// message on `erreurs`); 3 the conditions keep no base ticket, so there is
+// nothing to play; 130 the run was interrupted (Ctrl-C). After any code but
+// 0 and 1 no output file has been created or changed.
 
 #include "Progression.h"
 
@@ -17,7 +18,7 @@
 
 namespace zintara::cli {
 
-enum CodeSortie : int { Succes = 0, GarantieNonTenue = 1, ErreurUsage = 2, Interrompu = 130 };
+enum CodeSortie : int { Succes = 0, GarantieNonTenue = 1, ErreurUsage = 2, RienAJouer = 3, Interrompu = 130 };
 
 struct Contexte {
     QTextStream& sortie;

@@ -125,7 +125,7 @@ int ecrireResultat(const QString& sortie, const TIntegerList& jeu, Contexte& ctx
 {
     const int code = enregistrer(sortie, jeu, ctx);
     if (code == Succes)
-        ctx.sortie << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count()) << '\n';
+        fluxResume(ctx, sortie) << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count()) << '\n';
     return code;
 }
 
@@ -205,7 +205,7 @@ int reduireOriente(const Analyse& a, const DemandeConditions& demande, const QSt
         return Interrompu;
     }
     const TIntegerList jeu = appliquerOrientation(plain, o);
-    QTextStream& s = ctx.sortie;
+    QTextStream& s = fluxResume(ctx, sortie);
     // The check comes before the write: a turned system that failed would not be saved.
     QString verdict;
     QTextStream v(&verdict);
@@ -248,6 +248,8 @@ int reduireOptimise(const Analyse& a, const DemandeConditions& demande, const QS
         ctx.erreurs << "Calcul annulé : aucun fichier écrit." << Qt::endl;
         return Interrompu;
     }
+    if (r.nbRetenus == 0)
+        return rienAJouer(ctx, a.option(QStringLiteral("conditions")));
     QString verdict;
     QTextStream v(&verdict);
     if (demande.garantie < NbMatchs && r.nbRetenus > 0)
@@ -256,7 +258,7 @@ int reduireOptimise(const Analyse& a, const DemandeConditions& demande, const QS
     const int code = ecrireResultat(sortie, r.jeu, ctx);
     if (code != Succes)
         return code;
-    QTextStream& s = ctx.sortie;
+    QTextStream& s = fluxResume(ctx, sortie);
     s << verdict;
     if (demande.garantie < NbMatchs && r.nbRetenus > 0) {
         s << "Réduction simple : " << pluriel(r.nbGlouton, "grille") << '\n';
@@ -323,7 +325,7 @@ int optimiser(const QStringList& arguments, Contexte& ctx)
         const int code = ecrireResultat(*sortie, r.jeu, ctx);
         if (code != Succes)
             return code;
-        ctx.sortie << verdict << "Optimisation : " << pluriel(grilles.Count(), "grille") << " données, "
+        fluxResume(ctx, *sortie) << verdict << "Optimisation : " << pluriel(grilles.Count(), "grille") << " données, "
                    << pluriel(r.nbDepart, "grille") << " utiles, " << pluriel(r.jeu.Count(), "grille")
                    << " à l'arrivée (" << r.iterations << " coups, graine " << reglages.graine << ')' << '\n';
         return int(Succes);
@@ -359,9 +361,10 @@ int meilleuresChances(const QStringList& arguments, Contexte& ctx)
         const int code = enregistrer(*sortie, jeu, ctx);
         if (code != Succes)
             return code;
-        ctx.sortie << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count())
-                   << ", SANS GARANTIE : choisies pour la meilleure chance de 12 bons" << '\n';
-        ecrireChances(ctx.sortie, calculerChances(jeu, p, poids));
+        QTextStream& s = fluxResume(ctx, *sortie);
+        s << pluriel(jeu.Count(), "grille") << ' ' << cout(jeu.Count())
+          << ", SANS GARANTIE : choisies pour la meilleure chance de 12 bons" << '\n';
+        ecrireChances(s, calculerChances(jeu, p, poids));
         return int(Succes);
     });
 }

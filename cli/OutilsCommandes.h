@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,12 @@ QString pluriel(qsizetype n, const char* mot);
 
 // Writes the tickets unless the run was interrupted in the meantime.
 int enregistrer(const QString& chemin, const TIntegerList& grilles, Contexte& ctx);
+// Where a command's summary goes once its tickets are written to `sortie`:
+// the standard error when the tickets themselves went to the standard
+// output, so that what the output holds reads back as a ticket file.
+QTextStream& fluxResume(Contexte& ctx, const QString& sortie);
+// Conditions that keep no base ticket: nothing is written, the player is told.
+int rienAJouer(Contexte& ctx, const std::optional<QString>& conditions);
 // The forecast of a file; a match with nothing played is refused with the
 // file's name.
 TPronostics pronosticsComplets(const QString& chemin);

@@ -48,6 +48,14 @@ OptionsProgramme lireOptions(const QStringList& arguments)
             o.fichier = a;
             continue;
         }
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            o.aide = true;
+            continue;
+        }
+        if (a == QLatin1String("--version")) {
+            o.version = true;
+            continue;
+        }
         QString* cible = nullptr;
         if (a == QLatin1String("--reglages"))
             cible = &o.reglages;
@@ -64,6 +72,33 @@ OptionsProgramme lireOptions(const QStringList& arguments)
         *cible = arguments.at(++i);
     }
     return o;
+}
+
+QString texteAide()
+{
+    return QStringLiteral(
+        "Usage : zintara [OPTIONS] [FICHIER]\n"
+        "\n"
+        "Réducteur de grilles de Lotofoot. Un FICHIER nommé s'ouvre sur la page qui\n"
+        "le lit : .pro pronostics, .cdt conditions, .jeu .txt .csv grilles,\n"
+        ".res résultats.\n"
+        "\n"
+        "Options :\n"
+        "  --reglages FICHIER  lit et enregistre les réglages dans FICHIER\n"
+        "                      (aussi la variable d'environnement ZINTARA_REGLAGES)\n"
+        "  --captures DOSSIER  enregistre une image de chaque page dans DOSSIER,\n"
+        "                      puis s'arrête\n"
+        "  --help, -h          affiche cette aide\n"
+        "  --version           affiche la version\n"
+        "  --                  ce qui suit est un nom de fichier, même commençant par « - »\n"
+        "\n"
+        "Codes de sortie : 0 fermeture normale, 1 captures non écrites, 2 ligne de\n"
+        "commande incorrecte. Les calculs en ligne de commande : zintara-cli --help.\n");
+}
+
+QString texteVersion()
+{
+    return QStringLiteral("zintara " ZINTARA_VERSION "\n");
 }
 
 } // namespace zintara

@@ -21,13 +21,20 @@ QString cheminReglagesParDefaut(const QString& dossierProgramme);
 // touch the user's; "--captures DIR" renders every page and info window to PNG
 // files in DIR and ends the run. One other argument names a file to open at
 // start (what the desktop passes when the player opens one); after "--" it
-// is taken as a file name even when it starts with "-".
+// is taken as a file name even when it starts with "-". "--help" (or "-h")
+// and "--version" ask for a text on the standard output and no window.
 struct OptionsProgramme {
     QString reglages;
     QString captures;
     QString fichier;
     QString erreur; // French message when the command line is not understood
+    bool aide = false;
+    bool version = false;
 };
 OptionsProgramme lireOptions(const QStringList& arguments);
+
+// What "zintara --help" and "zintara --version" print.
+QString texteAide();
+QString texteVersion();
 
 } // namespace zintara

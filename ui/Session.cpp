@@ -202,6 +202,10 @@ int lancerZintara(int argc, char** argv)
         QTextStream(stderr) << options.erreur << '\n';
         return 2;
     }
+    if (options.aide || options.version) {
+        QTextStream(stdout) << (options.aide ? texteAide() : texteVersion());
+        return 0;
+    }
     QApplication app(argc, argv);
     installerTraductionQt(app);
     nommerApplication();

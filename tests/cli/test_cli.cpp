@@ -2,6 +2,7 @@
 #include "ExecutionCli.h"
 #include "FichierUtilisateur.h"
 #include "NomSysteme.h"
+#include "formats/FichierGrilles.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -316,6 +317,42 @@ TEST_F(Cli, ProgrammeDeBoutEnBout)
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains(QStringLiteral("--garantie")));
 }
 
+// Both programs answer --help and --version on the standard output, without
+// a display and without opening a window.
+TEST_F(Cli, AideEtVersionDesDeuxProgrammes)
+{
+    struct Cas {
+        const char* programme;
+        const char* option;
+        const char* debut;
+    };
+    const Cas cas[] = {
+        {"zintara", "--help", "Usage : zintara [OPTIONS] [FICHIER]\n"},
+        {"zintara", "-h", "Usage : zintara [OPTIONS] [FICHIER]\n"},
+        {"zintara", "--version", "zintara " ZINTARA_VERSION "\n"},
+        {"zintara-cli", "--help", "Usage : zintara-cli COMMANDE"},
+        {"zintara-cli", "--version", "zintara-cli " ZINTARA_VERSION "\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.programme) + ' ' + c.option);
+        const QString programme = QStringLiteral(ZINTARA_BIN_DIR "/") + QString::fromLatin1(c.programme);
+        if (!QFileInfo::exists(programme))
+            continue; // a build without the windows
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(programme, {QString::fromLatin1(c.option)});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0);
+        const QByteArray sortie = p.readAllStandardOutput();
+        EXPECT_TRUE(sortie.startsWith(c.debut)) << sortie.toStdString();
+        EXPECT_EQ(p.readAllStandardError(), QByteArray());
+    }
+}
+
 // Inputs that are no regular file, or larger than their layout allows, are
 // refused at once with exit code 2, whatever command reads them.
 TEST_F(Cli, EntreesRefuseesSansAttendre)
@@ -464,16 +501,22 @@ TEST_F(Cli, SortieStandardEtTube)
     deux.Add(0);
     deux.Add(2);
     enregistrerGrilles(chemin("deux.jeu"), deux);
+    // Only the tickets go to the standard output, the summary to the errors,
+    // so the output reads back as a ticket file.
     const Execution c = lancer({QStringLiteral("convertir"), chemin("deux.jeu"), QStringLiteral("-")});
     ASSERT_EQ(c.code, 0) << c.erreurs.toStdString();
-    EXPECT_EQ(c.octetsSortie, QByteArray("1;1;1;1;1;1;1;1;1;1;1;1;1\r\nN;1;1;1;1;1;1;1;1;1;1;1;1\r\n"
-                                         "2 grilles écrites\n"));
+    EXPECT_EQ(c.octetsSortie, QByteArray("1;1;1;1;1;1;1;1;1;1;1;1;1\r\nN;1;1;1;1;1;1;1;1;1;1;1;1\r\n"));
+    EXPECT_EQ(c.erreurs, QStringLiteral("2 grilles écrites\n"));
 
     const Execution r = lancer({QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie=13"),
                                 QStringLiteral("--sortie"), QStringLiteral("-")});
     ASSERT_EQ(r.code, 0) << r.erreurs.toStdString();
-    EXPECT_EQ(r.octetsSortie.count("\r\n"), 108);
-    EXPECT_TRUE(r.octetsSortie.endsWith("\r\n108 grilles (54,0 €)\n")) << r.octetsSortie.right(60).toStdString();
+    const auto relu = lireGrilles(std::span(reinterpret_cast<const std::uint8_t*>(r.octetsSortie.constData()),
+                                            std::size_t(r.octetsSortie.size())),
+                                  FormeGrilles::PointVirgule);
+    EXPECT_EQ(relu.Count(), 108);
+    EXPECT_EQ(ecrireGrilles(relu, FormeGrilles::PointVirgule).size(), std::size_t(r.octetsSortie.size()));
+    EXPECT_EQ(r.erreurs, QStringLiteral("108 grilles (54,0 €)\n"));
     EXPECT_EQ(fichiers(), QStringList{QStringLiteral("deux.jeu")});
 
     const QByteArray tube = QFile::encodeName(chemin("tube.txt"));
@@ -514,6 +557,34 @@ TEST_F(Cli, TubeSansLecteurInterrompuParCtrlC)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// Conditions that keep no base ticket leave nothing to play: a message, exit
+// code 3, and no file written, in every way of reducing with conditions.
+TEST_F(Cli, ConditionsQuiNeGardentRien)
+{
+    TConditions c = conditionsDeDepart();
+    c[2] = 13; // at least 13 "N", where the forecast has at most 5
+    enregistrerConditions(chemin("rien.cdt"), c);
+    const QStringList base{QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--conditions"),
+                           chemin("rien.cdt")};
+    const QStringList cas[] = {
+        {QStringLiteral("--garantie=13"), QStringLiteral("--sortie"), chemin("g.txt")},
+        {QStringLiteral("--garantie=11"), QStringLiteral("--sortie"), chemin("g.txt")},
+        {QStringLiteral("--garantie=11"), QStringLiteral("--sortie"), QStringLiteral("-")},
+        {QStringLiteral("--garantie=11"), QStringLiteral("--optimiser=1"), QStringLiteral("--sortie"), chemin("g.txt")},
+    };
+    for (const QStringList& options : cas) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const Execution e = lancer(base + options);
+        EXPECT_EQ(e.code, 3);
+        EXPECT_TRUE(e.sortie.isEmpty()) << e.sortie.toStdString();
+        EXPECT_TRUE(e.erreurs.contains(QStringLiteral("Aucun bulletin de base ne respecte les conditions de « ")))
+            << e.erreurs.toStdString();
+        EXPECT_TRUE(e.erreurs.contains(QStringLiteral("rien.cdt » : rien à jouer, aucun fichier écrit.")))
+            << e.erreurs.toStdString();
+        EXPECT_EQ(fichiers(), QStringList{QStringLiteral("rien.cdt")});
+    }
+}
+
 // Names that are not UTF-8 (a Latin-1 "é") are read and written under their
 // very bytes, in the commands and through the program's own argv.
 TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
@@ -536,7 +607,8 @@ TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
         << absent.erreurs.toStdString();
 
     // The program itself, given the bytes by the shell; /dev/stdout redirected
-    // to a file gets the tickets then the count, the file is not replaced.
+    // to a file gets the tickets alone (the count goes to the errors), the
+    // file is not replaced.
     QProcess p;
     p.setWorkingDirectory(m_dossier.path());
     p.start(QStringLiteral("/bin/sh"),
@@ -549,8 +621,8 @@ TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
     EXPECT_EQ(ouvrirGrilles(nomDepuisOctets(dossier + "prog\xe9.csv")), deux);
     QFile copie(chemin("copie.txt"));
     ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copie.readAll(), QByteArray("1;1;1;1;1;1;1;1;1;1;1;1;1\r\nN;1;1;1;1;1;1;1;1;1;1;1;1\r\n"
-                                          "2 grilles écrites\n"));
+    EXPECT_EQ(copie.readAll(), QByteArray("1;1;1;1;1;1;1;1;1;1;1;1;1\r\nN;1;1;1;1;1;1;1;1;1;1;1;1\r\n"));
+    EXPECT_TRUE(p.readAllStandardError().contains("2 grilles écrites\n"));
     for (const char* nom : {"entr\xe9" "e.txt", "sorti\xe9.jeu", "prog\xe9.csv"})
         ::unlink((dossier + nom).constData()); // QTemporaryDir cannot name them
 }
