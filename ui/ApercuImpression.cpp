@@ -3,12 +3,14 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zintara {
 
@@ -37,6 +39,20 @@ ApercuImpression::ApercuImpression(QWidget* parent, const TIntegerList& jeu, con
     m_numero->setObjectName(QStringLiteral("lblPage"));
     auto* fermer = new QPushButton(QStringLiteral("Fermer"));
     fermer->setObjectName(QStringLiteral("btnFermer"));
+    // What to look at: the crosses in the middle of their boxes, or the
+    // offsets to change before a slip is spent.
+    const auto sens = [](int dixiemes, const char* positif, const char* negatif) {
+        return QStringLiteral("%1 mm %2")
+            .arg(QLocale().toString(std::abs(dixiemes) / 10.0, 'f', 1),
+                 QString::fromUtf8(dixiemes >= 0 ? positif : negatif));
+    };
+    auto* consigne = new QLabel(
+        QStringLiteral("Le bulletin et ses cases, les croix par-dessus avec les décalages (%1, %2) : chaque "
+                       "croix doit tomber au milieu de sa case.")
+            .arg(sens(choix.decalX, "vers la droite", "vers la gauche"), sens(choix.decalY, "vers le bas", "vers le haut")));
+    consigne->setObjectName(QStringLiteral("lblConsigne"));
+    consigne->setWordWrap(true);
+    consigne->setTextFormat(Qt::PlainText);
     auto* boutons = new QHBoxLayout;
     boutons->addWidget(m_precedente);
     boutons->addWidget(m_numero);
@@ -44,6 +60,7 @@ ApercuImpression::ApercuImpression(QWidget* parent, const TIntegerList& jeu, con
     boutons->addStretch();
     boutons->addWidget(fermer);
     auto* colonne = new QVBoxLayout(this);
+    colonne->addWidget(consigne);
     colonne->addWidget(defilement);
     colonne->addLayout(boutons);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The preview of the printing: one page at a time, as the printer will print
-// it (crosses, names, numbers, the user's offsets applied), drawn on a white
-// A4 sheet.
+// it (crosses, names, numbers, the user's offsets applied), drawn over the
+// bulletin's grids and boxes on an A4 sheet.
 
 #include <QDialog>
 

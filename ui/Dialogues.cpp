@@ -66,6 +66,17 @@ void Dialogues::erreur(QWidget* parent, const QString& texte)
     boite.exec();
 }
 
+void Dialogues::information(QWidget* parent, const QString& titre, const QString& texte)
+{
+    if (etat().actif) {
+        etat().journal.append({QStringLiteral("information"), titre, texte, {}});
+        return;
+    }
+    QMessageBox boite(QMessageBox::Information, titre, texte, QMessageBox::Ok, parent);
+    boite.setTextFormat(Qt::PlainText); // the text may quote a file or printer name
+    boite.exec();
+}
+
 QString Dialogues::ouvrir(QWidget* parent, const QString& dossier, const QString& filtre)
 {
     if (etat().actif) {

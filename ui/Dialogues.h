@@ -18,6 +18,8 @@ public:
     static bool question(QWidget* parent, const QString& titre, const QString& texte);
     // The program's standard error box.
     static void erreur(QWidget* parent, const QString& texte);
+    // A box that says what was done, with OK.
+    static void information(QWidget* parent, const QString& titre, const QString& texte);
     // Shared open dialog (read-only box hidden, the file must exist). Empty when cancelled.
     static QString ouvrir(QWidget* parent, const QString& dossier, const QString& filtre);
     // Shared save dialog. The overwrite question is the caller's, asked after the
@@ -32,7 +34,7 @@ public:
 
     // ---- test seam ----
     struct Trace {
-        QString genre; // "question", "erreur", "ouvrir", "enregistrer", "url"
+        QString genre; // "question", "erreur", "information", "ouvrir", "enregistrer", "url"
         QString titre;
         QString texte; // question/error text, filter of a file dialog, or the address
         QString dossier;

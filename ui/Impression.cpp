@@ -39,6 +39,15 @@ constexpr int finEquipe2 = xCroix[0] - 5;
 // A name is made no smaller than this share of the printing font before it
 // is cut.
 constexpr double reductionMax = 0.7;
+// A box of the bulletin around the cross of its outcome, from the corner
+// where the cross is printed: the bold "X" of a printer's usual font, about
+// 2.4 by 2.6 mm, sits in its middle. Boxes are narrower than the 3.8 mm
+// between two of them, so a cross half a box off shows beside its box.
+constexpr int caseGauche = -4, caseHaut = 2, caseLargeur = 32, caseHauteur = 36;
+// The bulletin as the preview draws it: the boxes' outline and fill, the
+// grids' frame.
+const QColor encreCases(214, 96, 96);
+const QColor fondCases(253, 236, 236);
 
 QString cheminPdf;
 
@@ -221,7 +230,50 @@ MesuresImprimante mesuresDe(const QPrinter& imprimante)
     return m;
 }
 
-QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int page, int resolution)
+QRect caseBulletin(int grille, int match, int signe, int resolution)
+{
+    const int x = xCroix[std::size_t(std::clamp(signe, 0, 2))] + pasGrille * grille + caseGauche;
+    const int y = yCroix + pasLigne * match + caseHaut;
+    const int gauche = dixiemesVersPixels(x, resolution, 0);
+    const int haut = dixiemesVersPixels(y, resolution, 0);
+    return QRect(QPoint(gauche, haut), QPoint(dixiemesVersPixels(x + caseLargeur, resolution, 0) - 1,
+                                              dixiemesVersPixels(y + caseHauteur, resolution, 0) - 1));
+}
+
+namespace {
+
+// The blank bulletin under the preview: each grid framed, with the signs
+// over its columns and its 39 boxes; the paper does not move with the
+// offsets, only the print does.
+void dessinerBulletin(QPainter& peintre, int resolution)
+{
+    const int unMm = std::max(1, dixiemesVersPixels(10, resolution, 0));
+    QFont petite = peintre.font();
+    petite.setBold(false);
+    petite.setPointSizeF(5);
+    peintre.setFont(petite);
+    for (int g = 0; g < grillesParBulletin; ++g) {
+        const QRect premiere = caseBulletin(g, 0, 0, resolution);
+        const QRect derniere = caseBulletin(g, NbMatchs - 1, 2, resolution);
+        peintre.setPen(QPen(encreCases, 1));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawRect(premiere.united(derniere).adjusted(-unMm / 2, -3 * unMm, unMm / 2, unMm / 2));
+        static const char* const signes[] = {"1", "N", "2"};
+        for (int o = 0; o < NbSignes; ++o) {
+            const QRect c = caseBulletin(g, 0, o, resolution);
+            peintre.drawText(QRect(c.left(), c.top() - 3 * unMm, c.width(), 3 * unMm), Qt::AlignCenter,
+                             QLatin1String(signes[o]));
+        }
+        peintre.setBrush(fondCases);
+        for (int i = 0; i < NbMatchs; ++i)
+            for (int o = 0; o < NbSignes; ++o)
+                peintre.drawRect(caseBulletin(g, i, o, resolution));
+    }
+}
+
+} // namespace
+
+QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int page, int resolution, bool bulletin)
 {
     const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     QImage image(qRound(mm.width() / 25.4 * resolution), qRound(mm.height() / 25.4 * resolution),
@@ -239,7 +291,10 @@ QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int pag
         return image;
     QPainter peintre(&image);
     peintre.setRenderHint(QPainter::TextAntialiasing);
-    QFont police = peintre.font();
+    const QFont normale = peintre.font();
+    if (bulletin)
+        dessinerBulletin(peintre, resolution);
+    QFont police = normale;
     police.setBold(true);
     peintre.setFont(police);
     peintre.setPen(Qt::black);
@@ -375,14 +430,34 @@ QString enregistrerPdf(const QString& chemin, const TIntegerList& jeu, const Cho
     return {};
 }
 
-QString imprimerJeu(const TIntegerList& jeu, const ChoixImpression& choix, const SuiviImpression& suivi)
+Imprimantes imprimantesInstallees()
+{
+    if (!cheminPdf.isEmpty()) {
+        const QString nom = QFileInfo(cheminPdf).fileName();
+        return {{nom}, nom};
+    }
+    Imprimantes i;
+    i.noms = QPrinterInfo::availablePrinterNames();
+    i.parDefaut = QPrinterInfo::defaultPrinterName();
+    if (!i.noms.contains(i.parDefaut))
+        i.parDefaut = i.noms.value(0);
+    return i;
+}
+
+QString imprimerJeu(const TIntegerList& jeu, const ChoixImpression& choix, const QString& imprimante,
+                    const SuiviImpression& suivi)
 {
     if (!cheminPdf.isEmpty())
         return enregistrerPdf(cheminPdf, jeu, choix, suivi);
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    const QPrinterInfo info =
+        imprimante.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(imprimante);
     if (info.isNull())
-        return QStringLiteral("Aucune imprimante par défaut n'est installée : les bulletins ne "
-                              "peuvent pas être imprimés.");
+        return imprimante.isEmpty()
+                   ? QStringLiteral("Aucune imprimante par défaut n'est installée : les bulletins ne "
+                                    "peuvent pas être imprimés.")
+                   : QStringLiteral("L'imprimante « %1 » n'est plus installée : les bulletins ne "
+                                    "peuvent pas y être imprimés.")
+                         .arg(imprimante);
     return imprimerSurFile(info, jeu, choix, suivi);
 }
 

@@ -8,7 +8,9 @@
 // sheet and is turned into device pixels only at the end, so it runs the same
 // on a printer, into a PDF or into a recording surface in the tests.
 
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -102,10 +104,19 @@ void preparerPdf(QPrinter& pdf, const QString& chemin);
 // returning false stops the document, which is then thrown away.
 using SuiviImpression = std::function<bool(int faites, int total)>;
 
-// Page `page` (0-based) of the printing as a white A4 sheet at `resolution`
-// pixels per inch, offsets applied, for a preview; a page beyond the last is
-// blank.
-QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int page, int resolution);
+// Page `page` (0-based) of the printing as an A4 sheet at `resolution`
+// pixels per inch, for a preview: the bulletin itself drawn from the layout
+// (its six grids and their boxes, where the sheet has them), then the print
+// over it, offsets applied, so that a misalignment shows as crosses beside
+// their boxes. A page beyond the last is a blank sheet. Without `bulletin`,
+// the print alone on white paper.
+QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int page, int resolution,
+                  bool bulletin = true);
+
+// The box of outcome `signe` (0 "1", 1 "N", 2 "2") of match `match` in grid
+// `grille` of the bulletin, in pixels at `resolution` pixels per inch from
+// the corner of the sheet: where a cross printed with no offset lands.
+QRect caseBulletin(int grille, int match, int signe, int resolution);
 
 // Pages a printing of `grilles` tickets takes: one bulletin of six per page.
 int pagesPour(int grilles);
@@ -130,16 +141,25 @@ QString imprimerSurFile(const QPrinterInfo& file, const TIntegerList& jeu, const
 QString enregistrerPdf(const QString& chemin, const TIntegerList& jeu, const ChoixImpression& choix,
                        const SuiviImpression& suivi = {});
 
-// The printing of the program: the system's default printer, or the PDF file
-// chosen through the test seam. Same result as imprimerSur(); a missing
-// default printer is an error.
-QString imprimerJeu(const TIntegerList& jeu, const ChoixImpression& choix,
+// The printers the player can choose from, and the one chosen at first (the
+// system's default, else the first one); none when no printer is installed.
+struct Imprimantes {
+    QStringList noms;
+    QString parDefaut;
+};
+Imprimantes imprimantesInstallees();
+
+// The printing of the program: onto the printer named `imprimante` (the
+// system's default when empty), or into the PDF file chosen through the test
+// seam. Same result as imprimerSur(); a missing printer is an error.
+QString imprimerJeu(const TIntegerList& jeu, const ChoixImpression& choix, const QString& imprimante = {},
                     const SuiviImpression& suivi = {});
 
 // ---- test seam ----
 // A non-empty path sends every later imprimerJeu() into that PDF file
-// (600 pixels per inch, no unprintable margin) instead of a print queue; an
-// empty path restores the printer.
+// (600 pixels per inch, no unprintable margin) instead of a print queue, and
+// makes that file the one printer imprimantesInstallees() lists, under its
+// file name; an empty path restores the printers.
 void imprimerVersPdf(const QString& chemin);
 
 } // namespace zintara

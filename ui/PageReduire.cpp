@@ -102,7 +102,8 @@ void PageReduire::AfficherJeu()
 
     m_chances->actualiser();
     m_btnEnregistrer->setEnabled(n > 0);
-    m_btnImprimer->setEnabled(n > 0 && m_main.ImprimantePresente());
+    // Without a printer the dialog still offers the PDF file.
+    m_btnImprimer->setEnabled(n > 0);
     if (auto* gains = m_main.findChild<TfraBtn*>(QStringLiteral("pgGainsBtnGo")))
         gains->Button()->setEnabled(n > 0);
     m_scrollBar->setEnabled(n > 0);

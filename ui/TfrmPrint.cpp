@@ -1,9 +1,10 @@
 #include "TfrmPrint.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,7 +54,7 @@ TfrmPrint::TfrmPrint(QWidget* owner, TzuIniFiles& reglages, int nbBulletins)
     police.setPointSize(8);
     setFont(police);
 
-    habillerDialogue(*this, QSize(360, 300), QStringLiteral("imgBgndPrint"), QStringLiteral("fond_impression"));
+    habillerDialogue(*this, QSize(360, 330), QStringLiteral("imgBgndPrint"), QStringLiteral("fond_impression"));
 
     m_radio1 = creerCase<QRadioButton>(this, "RadioButton1", QRect(40, 51, 28, 17));
     m_radio2 = creerCase<QRadioButton>(this, "RadioButton2", QRect(40, 75, 30, 17));
@@ -64,10 +65,9 @@ TfrmPrint::TfrmPrint(QWidget* owner, TzuIniFiles& reglages, int nbBulletins)
     m_check2 = creerCase<QCheckBox>(this, "PrintCheckBox2", QRect(41, 123, 29, 17));
     m_spin3 = creerSpin(this, "SpinEdit3", QRect(136, 178, 57, 22), -1000, 1000, 0);
     m_spin4 = creerSpin(this, "SpinEdit4", QRect(136, 202, 57, 22), -1000, 1000, 0);
-    // The offsets move by their arrows only.
+    // The offsets are typed as well as stepped: a measured 2.5 mm is 25 at once.
     for (QSpinBox* s : {m_spin3, m_spin4})
-        if (auto* saisie = s->findChild<QLineEdit*>())
-            saisie->setReadOnly(true);
+        s->setToolTip(QStringLiteral("En dixièmes de millimètre : tapez la valeur ou utilisez les flèches"));
 
     auto* annuler = new TfraBtnAnnuler(this, QStringLiteral("ImprimerBtnAnnuler"));
     annuler->move(107, 235);
@@ -93,9 +93,25 @@ TfrmPrint::TfrmPrint(QWidget* owner, TzuIniFiles& reglages, int nbBulletins)
         f.setPointSizeF(f.pointSizeF() - 0.5);
         pdf->setFont(f);
     }
+    // Under the buttons, on the row the artwork names "Imprimante :".
+    m_imprimantes = new QComboBox(this);
+    m_imprimantes->setObjectName(QStringLiteral("cmbImprimante"));
+    m_imprimantes->setGeometry(136, 278, 200, 22);
+    const Imprimantes installees = imprimantesInstallees();
+    if (installees.noms.isEmpty()) {
+        m_imprimantes->addItem(QStringLiteral("Aucune imprimante installée"));
+        m_imprimantes->setEnabled(false);
+        ok->setEnabled(false);
+        ok->Button()->setToolTip(QStringLiteral("Aucune imprimante n'est installée : enregistrez les bulletins "
+                                                "en PDF"));
+    } else {
+        m_imprimantes->addItems(installees.noms);
+        m_imprimantes->setCurrentIndex(int(installees.noms.indexOf(installees.parDefaut)));
+        m_imprimantes->setToolTip(QStringLiteral("L'imprimante où sont chargés les bulletins"));
+    }
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("lblTotal"));
-    m_total->setGeometry(8, 276, 344, 18);
+    m_total->setGeometry(8, 306, 344, 18);
     m_total->setAlignment(Qt::AlignCenter);
     m_total->setTextFormat(Qt::PlainText);
     QPalette blanc = m_total->palette();
@@ -190,6 +206,8 @@ void TfrmPrint::SpinEdit2Change()
 
 void TfrmPrint::fraBtnOK1ButtonClick()
 {
+    if (imprimante().isEmpty())
+        return; // no printer: the PDF file is the way out
     const ChoixImpression c = choix();
     const int grilles = c.dernier - c.premier + 1;
     const int pages = pagesPour(grilles);
@@ -221,6 +239,8 @@ void TfrmPrint::ecrireReglages()
 void TfrmPrint::fraBtnAnnuler1ButtonClick() { done(2); }
 
 void TfrmPrint::reject() { done(2); }
+
+QString TfrmPrint::imprimante() const { return m_imprimantes->isEnabled() ? m_imprimantes->currentText() : QString(); }
 
 ChoixImpression TfrmPrint::choix() const
 {
@@ -270,6 +290,7 @@ void imprimerBulletinsJeu(TfrmMain& main)
     for (int k = 0; k < 2 * NbMatchs; ++k)
         equipes[std::size_t(k)] = main.LabelsEquipes()[std::size_t(k)]->text();
     ChoixImpression choix;
+    QString imprimante;
     int resultat = TfrmPrint::Annuler;
     {
         TfrmPrint dialogue(&main, main.IniReglages(), n);
@@ -278,6 +299,7 @@ void imprimerBulletinsJeu(TfrmMain& main)
         if (resultat != TfrmPrint::Imprimer && resultat != TfrmPrint::EnregistrerPdf)
             return;
         choix = dialogue.choix();
+        imprimante = dialogue.imprimante();
     }
     // The offsets as the dialog has just stored them.
     choix.decalX = lireEntier(main.IniReglages(), reglages::Printer_XDecal);
@@ -309,10 +331,19 @@ void imprimerBulletinsJeu(TfrmMain& main)
         progression.setValue(faites);
         return !progression.wasCanceled();
     };
-    const QString erreur = pdf.isEmpty() ? imprimerJeu(jeu, choix, suivi) : enregistrerPdf(pdf, jeu, choix, suivi);
+    const QString erreur =
+        pdf.isEmpty() ? imprimerJeu(jeu, choix, imprimante, suivi) : enregistrerPdf(pdf, jeu, choix, suivi);
+    const bool arretee = progression.wasCanceled();
     progression.close();
     if (!erreur.isEmpty())
         Dialogues::erreur(&main, erreur);
+    else if (!arretee)
+        Dialogues::information(&main, QStringLiteral("Imprimer"),
+                               pdf.isEmpty() ? QStringLiteral("%1 %2 à %3")
+                                                   .arg(pages)
+                                                   .arg(pages > 1 ? u"bulletins envoyés" : u"bulletin envoyé")
+                                                   .arg(imprimante)
+                                             : QStringLiteral("PDF enregistré : %1").arg(QDir::toNativeSeparators(pdf)));
 }
 
 } // namespace zintara

@@ -5,13 +5,17 @@
 // It ends with 1 (print), 3 (save as a PDF file instead) or 2 (cancel,
 // Escape, or closed any other way); only OK and the PDF button write the four
 // print settings. It shows how many tickets, bulletins and pages the choice
-// prints, asks before printing more than 50 pages, and previews the slips.
+// prints, asks before printing more than 50 pages, and previews the slips
+// over the bulletin. The player picks the printer among those installed (the
+// default one first); with none installed OK is disabled and the PDF file is
+// the one way out. Offsets are typed or stepped.
 
 #include <QDialog>
 
 #include "Impression.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -31,6 +35,8 @@ public:
     // The choices read back after OK: the range as list indices, kept within
     // the list, the two options and the offsets. Team names are the caller's.
     ChoixImpression choix() const;
+    // The printer chosen; empty when none is installed.
+    QString imprimante() const;
 
     // The tickets and team names the preview shows; without them the preview
     // button stays disabled.
@@ -71,16 +77,19 @@ private:
     QCheckBox* m_check1 = nullptr;
     QCheckBox* m_check2 = nullptr;
     QLabel* m_total = nullptr;
+    QComboBox* m_imprimantes = nullptr;
     QPushButton* m_apercu = nullptr;
     const TIntegerList* m_jeu = nullptr;
     std::array<QString, 2 * NbMatchs> m_equipes{};
 };
 
 // The print button's operation: the dialog, then the printing of the chosen
-// tickets of the main window's list (or their saving as a PDF file), with a
-// progress window that can stop it. Nothing is printed and no setting
-// changes unless the dialog ends with OK or the PDF button; a printing error
-// is shown in the program's error box.
+// tickets of the main window's list on the chosen printer (or their saving
+// as a PDF file), with a progress window that can stop it. Nothing is
+// printed and no setting changes unless the dialog ends with OK or the PDF
+// button; a printing error is shown in the program's error box, a finished
+// job is confirmed: "N bulletins envoyés à <imprimante>" or "PDF enregistré :
+// <fichier>".
 void imprimerBulletinsJeu(TfrmMain& main);
 
 } // namespace zintara

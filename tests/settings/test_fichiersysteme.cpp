@@ -214,7 +214,8 @@ TEST(FichierSysteme, LecteursBornes)
         {"grilles .jeu de 1 Gio", [&] { ouvrirGrilles(chemin("creux.jeu")); }, "fichier trop gros"},
         {"résultats de 1 Gio", [&] { ouvrirResultats(chemin("creux.res")); }, "fichier trop gros : 1073741824 octets"},
         {"réglages de plus de 1 Mio", [&] { TzuIniFiles().LoadFromFile(chemin("creux.ini")); }, "fichier trop gros"},
-        {"grilles à la taille limite", [&] { ouvrirGrilles(chemin("juste.txt")); }, nullptr},
+        // Read, not refused for its size: its first byte is where it stops.
+        {"grilles à la taille limite", [&] { ouvrirGrilles(chemin("juste.txt")); }, "ligne 1, colonne 1 : l'octet 0x00"},
         {"pronostics de 1 Gio, 585 octets lus", [&] { ouvrirPronostics(chemin("creux.jeu")); }, nullptr},
     };
     for (const auto& c : cas) {

@@ -406,7 +406,7 @@ void TestFrmMain::programmeEntier()
                                   u"3-reduire.png"_s, u"4-gains.png"_s, u"5-apropos.png"_s,
                                   u"6-informations.png"_s, u"7-rappel.png"_s,
                                   u"8-progression.png"_s, u"9-impression.png"_s}));
-    QCOMPARE(QImage(d.filePath(u"captures/9-impression.png"_s)).size(), QSize(360, 300));
+    QCOMPARE(QImage(d.filePath(u"captures/9-impression.png"_s)).size(), QSize(360, 330));
     QCOMPARE(QImage(d.filePath(u"captures/10-equipes.png"_s)).size(), QSize(350, 480));
     QCOMPARE(QImage(d.filePath(u"captures/8-progression.png"_s)).size(), QSize(360, 240));
     QCOMPARE(QImage(d.filePath(u"captures/1-pronostics.png"_s)).size(), QSize(640, 480));

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -101,12 +105,16 @@ TfrmPrint* dialogueOuvert() { return qobject_cast<TfrmPrint*>(QApplication::acti
 class TestFrmPrint : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { imprimerVersPdf({}); }
+    // The dialog's one printer is a PDF file unless a test names its own.
+    void init() { imprimerVersPdf(m_brouillon.filePath(u"essai.pdf"_s)); }
+    void cleanup() { imprimerVersPdf({}); }
     void etatInitial_data();
     void etatInitial();
     void plageActivee();
     void tiragesEntreBornes();
-    void decalagesAuxFleches();
+    void decalagesTapesOuAuxFleches();
+    void listeDesImprimantes();
+    void sansImprimanteLePdfSeulement();
     void okEcritLesReglages();
     void fermetureSansReglages_data();
     void fermetureSansReglages();
@@ -124,8 +132,13 @@ private Q_SLOTS:
     void questionAuDelaDe50Pages();
     void apercu();
     void apercuDecale();
+    void apercuSurLeBulletin_data();
+    void apercuSurLeBulletin();
     void enregistrerEnPdf();
     void longueImpressionArretee();
+
+private:
+    QTemporaryDir m_brouillon;
 };
 
 void TestFrmPrint::etatInitial_data()
@@ -152,7 +165,7 @@ void TestFrmPrint::etatInitial()
     QFETCH(int, n);
     TzuIniFiles ini = reglagesDe(reglages);
     TfrmPrint f(nullptr, ini, n);
-    QCOMPARE(f.size(), QSize(360, 300));
+    QCOMPARE(f.size(), QSize(360, 330)); // the spec's 300, and the printer's row
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(radio(&f, 1)->isChecked());
     QVERIFY(!radio(&f, 2)->isChecked());
@@ -168,7 +181,7 @@ void TestFrmPrint::etatInitial()
     QTEST(caseACocher(&f, 2)->isChecked(), "numeros");
     QTEST(spin(&f, 3)->value(), "decalX");
     QTEST(spin(&f, 4)->value(), "decalY");
-    QCOMPARE(f.findChild<QLabel*>(u"imgBgndPrint"_s)->geometry(), QRect(0, 0, 360, 300));
+    QCOMPARE(f.findChild<QLabel*>(u"imgBgndPrint"_s)->geometry(), QRect(0, 0, 360, 330));
     QVERIFY(boutonCadre(&f, "ImprimerBtnOK"));
     QVERIFY(boutonCadre(&f, "ImprimerBtnAnnuler"));
 }
@@ -218,22 +231,88 @@ void TestFrmPrint::tiragesEntreBornes()
     QCOMPARE(premier->text(), u"1"_s);
 }
 
-void TestFrmPrint::decalagesAuxFleches()
+void TestFrmPrint::decalagesTapesOuAuxFleches()
 {
     TzuIniFiles ini;
     TfrmPrint f(nullptr, ini, 3);
     f.show();
+    // A measured offset is typed at once...
     QSpinBox* x = spin(&f, 3);
     x->setFocus();
-    QTest::keyClicks(x, u"7"_s);
-    QCOMPARE(x->value(), 0);
+    x->selectAll();
+    QTest::keyClicks(x, u"-25"_s);
+    QTest::keyClick(x, Qt::Key_Tab);
+    QCOMPARE(x->value(), -25);
+    // ...or stepped by its arrows, within its range; a typed value beyond it
+    // comes back to the bound.
     QTest::keyClick(x, Qt::Key_Up);
     QTest::keyClick(x, Qt::Key_Up);
-    QCOMPARE(x->value(), 2);
+    QCOMPARE(x->value(), -23);
     QSpinBox* y = spin(&f, 4);
     y->setValue(-1000);
     QTest::keyClick(y, Qt::Key_Down);
     QCOMPARE(y->value(), -1000);
+    y->setFocus();
+    y->selectAll();
+    QTest::keyClicks(y, u"1500"_s);
+    QTest::keyClick(y, Qt::Key_Tab);
+    QVERIFY(y->value() >= 100 && y->value() <= 1000);
+    QCOMPARE(f.choix().decalX, -23);
+}
+
+// The printers installed are offered, the default one chosen (here the test's
+// PDF file, the one printer the seam lists).
+void TestFrmPrint::listeDesImprimantes()
+{
+    QTemporaryDir dossier;
+    imprimerVersPdf(dossier.filePath(u"essai.pdf"_s));
+    TzuIniFiles ini;
+    TfrmPrint f(nullptr, ini, 3);
+    auto* liste = f.findChild<QComboBox*>(u"cmbImprimante"_s);
+    QVERIFY(liste);
+    QVERIFY(liste->isEnabled());
+    QCOMPARE(liste->count(), 1);
+    QCOMPARE(liste->currentText(), u"essai.pdf"_s);
+    QCOMPARE(f.imprimante(), u"essai.pdf"_s);
+    QVERIFY(boutonCadre(&f, "ImprimerBtnOK")->isEnabled());
+}
+
+// Without a printer the print button still opens the dialog: OK is off and
+// says why, the PDF file is the way out.
+void TestFrmPrint::sansImprimanteLePdfSeulement()
+{
+    imprimerVersPdf({});
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has a printer");
+    Essai e;
+    TfrmMain& m = e.main();
+    m.BulletinsJeu() = liste(2);
+    m.AfficherJeu();
+    TzuButton* bouton = boutonCadre(&m, "pgReduireBtnImprimer");
+    QVERIFY(bouton->isEnabled());
+    const QString pdf = e.chemin(u"sans imprimante.pdf"_s);
+    Dialogues::choisirFichier(pdf);
+    bool vu = false;
+    QTimer::singleShot(0, &m, [&] {
+        TfrmPrint* d = dialogueOuvert();
+        if (!d)
+            return;
+        vu = true;
+        auto* liste = d->findChild<QComboBox*>(u"cmbImprimante"_s);
+        QVERIFY(!liste->isEnabled());
+        QCOMPARE(liste->currentText(), u"Aucune imprimante installée"_s);
+        QVERIFY(!boutonCadre(d, "ImprimerBtnOK")->isEnabled());
+        QVERIFY(boutonCadre(d, "ImprimerBtnOK")->toolTip().contains(u"PDF"_s));
+        QCOMPARE(d->imprimante(), QString());
+        d->fraBtnOK1ButtonClick(); // even reached another way, OK prints nothing
+        QVERIFY(d->isVisible());
+        cliquer(d->findChild<QPushButton*>(u"btnPdf"_s));
+    });
+    cliquer(bouton);
+    QVERIFY(vu);
+    QVERIFY(QFile::exists(pdf));
+    QCOMPARE(derniereTrace().genre, u"information"_s);
+    QCOMPARE(derniereTrace().texte, u"PDF enregistré : "_s + QDir::toNativeSeparators(pdf));
 }
 
 void TestFrmPrint::okEcritLesReglages()
@@ -327,7 +406,7 @@ void TestFrmPrint::centreSurLaFenetre()
     proprietaire.setGeometry(100, 80, 460, 500);
     TzuIniFiles ini;
     TfrmPrint f(&proprietaire, ini, 2);
-    QCOMPARE(f.geometry(), QRect(150, 180, 360, 300));
+    QCOMPARE(f.geometry(), QRect(150, 165, 360, 330));
 }
 
 // The radio buttons and check boxes have no caption: beside their
@@ -386,9 +465,8 @@ void TestFrmPrint::boutonImprimer()
         cocher(caseACocher(d, 2));
         cliquer(boutonCadre(d, "ImprimerBtnOK"));
     });
-    // The button itself is enabled only with an installed printer.
     TzuButton* bouton = boutonCadre(&m, "pgReduireBtnImprimer");
-    bouton->setEnabled(true);
+    QVERIFY(bouton->isEnabled());
     cliquer(bouton);
     QVERIFY(vu);
     QVERIFY(!dialogueOuvert());
@@ -400,7 +478,10 @@ void TestFrmPrint::boutonImprimer()
     QVERIFY(!texte.contains(u"Marseille"_s));
     QCOMPARE(texte.count(u"Stade Rennais"_s), 2);
     QCOMPARE(texte.count(u'X'), 7 * 13);
-    QVERIFY(Dialogues::journal().isEmpty());
+    // Once sent, the player is told where.
+    QCOMPARE(Dialogues::journal().size(), 1);
+    QCOMPARE(derniereTrace().genre, u"information"_s);
+    QCOMPARE(derniereTrace().texte, u"2 bulletins envoyés à bulletins.pdf"_s);
     const QByteArray ini = e.terminer();
     QVERIFY(ini.contains("Imprimer_Noms=1"));
     QVERIFY(ini.contains("Imprimer_Numeros=1"));
@@ -603,8 +684,9 @@ void TestFrmPrint::apercuDecale()
         e.y /= e.total;
         return e;
     };
-    const Encre page1 = mesurer(apercuPage(l, c, 0, r));
-    const Encre page2 = mesurer(apercuPage(l, c, 1, r));
+    // The print alone, without the bulletin under it.
+    const Encre page1 = mesurer(apercuPage(l, c, 0, r, false));
+    const Encre page2 = mesurer(apercuPage(l, c, 1, r, false));
     QVERIFY(std::all_of(page1.grilles.begin(), page1.grilles.end(), [](int v) { return v > 0; }));
     QVERIFY(page2.grilles[0] > 0);
     QVERIFY(std::all_of(page2.grilles.begin() + 1, page2.grilles.end(), [](int v) { return v == 0; }));
@@ -612,9 +694,76 @@ void TestFrmPrint::apercuDecale()
 
     c.decalX = 30;
     c.decalY = -20;
-    const Encre decale = mesurer(apercuPage(l, c, 0, r));
+    const Encre decale = mesurer(apercuPage(l, c, 0, r, false));
     QVERIFY(std::abs(decale.x - page1.x - 3.0 * r / 25.4) < 0.6);
     QVERIFY(std::abs(decale.y - page1.y + 2.0 * r / 25.4) < 0.6);
+}
+
+void TestFrmPrint::apercuSurLeBulletin_data()
+{
+    QTest::addColumn<int>("decalX");
+    QTest::addColumn<int>("decalY");
+    QTest::addColumn<int>("match");
+    QTest::addColumn<int>("signe"); // the box the cross of "1", match 0, lands in; -1 none
+    QTest::addRow("sans decalage") << 0 << 0 << 0 << 0;
+    QTest::addRow("une case a droite") << 39 << 0 << 0 << 1;
+    QTest::addRow("une ligne plus bas") << 0 << 50 << 1 << 0;
+    QTest::addRow("une demi-case a droite") << 20 << 0 << 0 << -1;
+}
+
+// The preview draws the bulletin's boxes where the sheet has them and the
+// crosses over them, offsets applied: a misaligned setting shows its crosses
+// beside or in the wrong boxes.
+void TestFrmPrint::apercuSurLeBulletin()
+{
+    QFETCH(int, decalX);
+    QFETCH(int, decalY);
+    QFETCH(int, match);
+    QFETCH(int, signe);
+    constexpr int r = 150;
+    TIntegerList l;
+    l.Add(0); // every match on "1"
+    ChoixImpression c;
+    c.dernier = 0;
+    c.decalX = decalX;
+    c.decalY = decalY;
+    const QImage page = apercuPage(l, c, 0, r);
+    // The paper stays: the boxes of the empty grids are drawn in place
+    // whatever the offsets.
+    for (int g = 1; g < 6; ++g)
+        for (int o = 0; o < 3; ++o) {
+            const QRect boite = caseBulletin(g, 12, o, r);
+            QVERIFY(page.pixelColor(boite.topLeft()) != QColor(Qt::white));
+            QVERIFY(page.pixelColor(boite.center()) != QColor(Qt::white));
+            QVERIFY(page.pixelColor(boite.center()) != page.pixelColor(boite.topLeft()));
+            QCOMPARE(page.pixelColor(boite.bottomRight() + QPoint(2, 2)), QColor(Qt::white));
+        }
+    // The black ink inside each box of the first two rows of grid 0; the
+    // first box, row by row, that holds a whole cross is the one the cross of
+    // match 1 landed in (no cross comes from above it).
+    const auto encre = [&](const QImage& image, int i, int o) {
+        const QRect boite = caseBulletin(0, i, o, r).adjusted(1, 1, -1, -1);
+        int total = 0;
+        for (int py = boite.top(); py <= boite.bottom(); ++py)
+            for (int px = boite.left(); px <= boite.right(); ++px)
+                if (const int v = 255 - qGray(image.pixel(px, py)); v >= 128)
+                    total += v;
+        return total;
+    };
+    ChoixImpression droit = c;
+    droit.decalX = droit.decalY = 0;
+    const int croix = encre(apercuPage(l, droit, 0, r), 0, 0);
+    QVERIFY(croix > 0);
+    int trouve = -1, trouveMatch = -1;
+    for (int i = 0; i < 2; ++i)
+        for (int o = 0; o < 3; ++o)
+            if (trouve < 0 && encre(page, i, o) >= croix * 8 / 10) {
+                trouve = o;
+                trouveMatch = i;
+            }
+    QCOMPARE(trouve, signe);
+    if (signe >= 0)
+        QCOMPARE(trouveMatch, match);
 }
 
 // The PDF button saves the bulletins into the chosen file and stores the
@@ -637,7 +786,10 @@ void TestFrmPrint::enregistrerEnPdf()
     m.findChild<PageReduire*>()->pgReduireBtnImprimerButtonClick();
     QCOMPARE(pagesPdf(pdf + u".pdf"_s), 2);
     QVERIFY(textePdf(pdf + u".pdf"_s).contains(u"7-8"_s));
-    QCOMPARE(derniereTrace().genre, u"enregistrer"_s);
+    QCOMPARE(Dialogues::journal().size(), 2);
+    QCOMPARE(Dialogues::journal().first().genre, u"enregistrer"_s);
+    QCOMPARE(derniereTrace().genre, u"information"_s);
+    QCOMPARE(derniereTrace().texte, u"PDF enregistré : "_s + QDir::toNativeSeparators(pdf + u".pdf"_s));
     QVERIFY(e.terminer().contains("Imprimer_Numeros=1"));
 }
 

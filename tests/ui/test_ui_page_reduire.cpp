@@ -151,8 +151,8 @@ void TestPageReduire::compteEtCout()
     afficher(m, liste(n));
     QCOMPARE(texte(&m, "lblNbBulletinsJeu"), QString::number(n));
     QCOMPARE(texte(&m, "lblCout"), cout);
-    // Without a printer on the machine, printing stays off.
-    QCOMPARE(active(m, "pgReduireBtnImprimer"), n > 0 && m.ImprimantePresente());
+    // Without a printer the print dialog still offers the PDF file.
+    QCOMPARE(active(m, "pgReduireBtnImprimer"), n > 0);
     QCOMPARE(active(m, "pgReduireBtnEnregistrer"), n > 0);
     QCOMPARE(active(m, "pgGainsBtnGo"), n > 0);
     QCOMPARE(barre(m)->isEnabled(), n > 0);

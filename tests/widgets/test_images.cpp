@@ -37,7 +37,7 @@ void TestImages::present_data()
     ligne(QStringLiteral("fond_infos"), {320, 256});
     ligne(QStringLiteral("fond_infos2"), {320, 256});
     ligne(QStringLiteral("fond_progression"), {360, 240});
-    ligne(QStringLiteral("fond_impression"), {360, 300});
+    ligne(QStringLiteral("fond_impression"), {360, 330});
     ligne(QStringLiteral("fond_equipes"), {350, 480});
 
     auto etats = [&](const QString &nom, QSize taille, bool inactif) {

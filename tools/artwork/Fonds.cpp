@@ -350,10 +350,10 @@ void progression(const QString& nom, qreal hauteurPanneau)
 
 void impression()
 {
-    QImage image(360, 300, QImage::Format_ARGB32_Premultiplied);
+    QImage image(360, 330, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     preparer(p);
-    cadreFenetre(p, 360, 300, 40, QStringLiteral("Imprimer"), 16);
+    cadreFenetre(p, 360, 330, 40, QStringLiteral("Imprimer"), 16);
     panneau(p, QRectF(24, 45, 312, 100));
     texte(p, QRectF(72, 51, 250, 17), QStringLiteral("Toutes les grilles"), 11, Qt::AlignLeft | Qt::AlignVCenter);
     texte(p, QRectF(72, 75, 52, 17), QStringLiteral("Grilles"), 11, Qt::AlignLeft | Qt::AlignVCenter);
@@ -366,6 +366,8 @@ void impression()
     texte(p, QRectF(28, 202, 104, 22), QStringLiteral("Vertical :"), 11, Qt::AlignRight | Qt::AlignVCenter);
     texte(p, QRectF(198, 178, 134, 22), QStringLiteral("1/10ièmes de mm"), 10, Qt::AlignLeft | Qt::AlignVCenter);
     texte(p, QRectF(198, 202, 134, 22), QStringLiteral("1/10ièmes de mm"), 10, Qt::AlignLeft | Qt::AlignVCenter);
+    // Under the buttons: the printer's list.
+    texte(p, QRectF(28, 278, 104, 22), QStringLiteral("Imprimante :"), 11, Qt::AlignRight | Qt::AlignVCenter);
     p.end();
     sauver(image, QStringLiteral("fond_impression"));
 }
