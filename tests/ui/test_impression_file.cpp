@@ -166,6 +166,9 @@ private Q_SLOTS:
     void croixAuPixelPres();
     void fileQuiRefuse_data();
     void fileQuiRefuse();
+    void filesProposees();
+    void fileChoisie_data();
+    void fileChoisie();
 };
 
 void TestImpressionFile::initTestCase()
@@ -269,6 +272,41 @@ void TestImpressionFile::fileQuiRefuse()
     QVERIFY(lancer(u"lpstat"_s, {u"-o"_s, file}, &travaux));
     QCOMPARE(travaux.trimmed(), QByteArray());
     QCOMPARE(sorties(), avant);
+}
+
+// The print dialog offers the server's queues, the default one chosen.
+void TestImpressionFile::filesProposees()
+{
+    const Imprimantes i = imprimantesInstallees();
+    for (const QString& file : {u"Zintara"_s, u"ZintaraRefus"_s, u"ZintaraArret"_s})
+        QVERIFY2(i.noms.contains(file), qPrintable(i.noms.join(u", "_s)));
+    QCOMPARE(i.parDefaut, u"Zintara"_s);
+}
+
+void TestImpressionFile::fileChoisie_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("erreur"); // the start of the message; empty: printed
+    QTest::addRow("la file par defaut, nommee") << u"Zintara"_s << QString();
+    QTest::addRow("une autre file") << u"ZintaraRefus"_s << u"L'imprimante « ZintaraRefus » refuse"_s;
+    QTest::addRow("une file disparue") << u"Disparue"_s << u"L'imprimante « Disparue » n'est plus installée"_s;
+}
+
+// The bulletins go to the queue the player chose, not to the default one.
+void TestImpressionFile::fileChoisie()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, erreur);
+    const QStringList avant = sorties();
+    const TIntegerList l = liste(2);
+    const QString message = imprimerJeu(l, croixDecalees(l), file);
+    if (erreur.isEmpty()) {
+        QCOMPARE(message, QString());
+        QVERIFY2(!attendreSortie(avant).isEmpty(), "the queue wrote no file");
+    } else {
+        QVERIFY2(message.startsWith(erreur), qPrintable(message));
+        QCOMPARE(sorties(), avant);
+    }
 }
 
 int main(int argc, char** argv)
