@@ -42,9 +42,11 @@ ApercuImpression::ApercuImpression(QWidget* parent, const TIntegerList& jeu, con
     // What to look at: the crosses in the middle of their boxes, or the
     // offsets to change before a slip is spent.
     const auto sens = [](int dixiemes, const char* positif, const char* negatif) {
+        if (dixiemes == 0)
+            return QStringLiteral("0 mm");
         return QStringLiteral("%1 mm %2")
             .arg(QLocale().toString(std::abs(dixiemes) / 10.0, 'f', 1),
-                 QString::fromUtf8(dixiemes >= 0 ? positif : negatif));
+                 QString::fromUtf8(dixiemes > 0 ? positif : negatif));
     };
     auto* consigne = new QLabel(
         QStringLiteral("Le bulletin et ses cases, les croix par-dessus avec les décalages (%1, %2) : chaque "
