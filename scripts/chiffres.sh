@@ -4,7 +4,7 @@
 #  - the table of the four ways to play the example forecast, between the
 #    markers <!-- chiffres:quatre-facons --> and <!-- /chiffres:quatre-facons -->
 #    of each file;
-#  - each <span data-chiffre="CLE">…</span> of the guide.
+#  - each <span data-chiffre="CLE">…</span> of both.
 #
 #   scripts/chiffres.sh [--verifier] [DOSSIER_DU_PROGRAMME]
 #
@@ -66,6 +66,13 @@ executer meilleures-chances "$pro" --grilles $petitBudget --sortie "$travail/pet
 chances budget
 chances petit
 
+# The example forecast itself.
+"$cli" resume "$pro" >"$travail/resume"
+for genre in Simples Doubles Triples; do
+  chiffre[exemple.${genre,,}]=$(sed -n "s/^$genre : \([0-9]*\)$/\1/p" "$travail/resume")
+done
+chiffre[exemple.base]=$(sed -n 's/^Bulletins de base : \([0-9]*\)$/\1/p' "$travail/resume")
+
 # The catalogue's sizes that the guide's explanation of a guarantee quotes.
 "$cli" systemes >"$travail/systemes"
 while read -r cle taille _; do
@@ -78,6 +85,7 @@ en() { printf '%.*f %%' "$2" "$1"; }
 fr() {
   if [ "$1" = 100.0000 ]; then printf '100 %%'; else printf '%.1f %%' "$1" | tr . ,; fi
 }
+milliers() { echo "$1" | sed -e ':a' -e "s/\([0-9]\)\([0-9]\{3\}\)\(\$\|$2\)/\1$2\2\3/" -e 'ta'; }
 euros() { printf '%d,%02d €' $(($1 / 2)) $((($1 % 2) * 50)); }
 eurosCli() { printf '%d,%d €' $(($1 / 2)) $((($1 % 2) * 5)); }
 
@@ -126,8 +134,11 @@ lignes=(
     echo "$nom.cout=$(eurosCli "${chiffre[$nom.grilles]}")"
   done
   for cle in "${!chiffre[@]}"; do
-    case $cle in catalogue.*) echo "$cle=${chiffre[$cle]}" ;; esac
+    case $cle in exemple.base) ;; catalogue.* | exemple.*) echo "$cle=${chiffre[$cle]}" ;; esac
   done
+  # Thousands apart: a thin space in French, a comma in English.
+  echo "exemple.base=$(milliers "${chiffre[exemple.base]}" ' ')"
+  echo "exemple.base.en=$(milliers "${chiffre[exemple.base]}" ,)"
   echo "coups=$coups"
 } >"$travail/valeurs"
 
@@ -159,7 +170,8 @@ remplirSpans() {
     }' "$1"
 }
 
-remplacerBloc "$readme" quatre-facons "$travail/table.md" >"$travail/README.md"
+remplacerBloc "$readme" quatre-facons "$travail/table.md" >"$travail/README.1"
+remplirSpans "$travail/README.1" >"$travail/README.md"
 remplacerBloc "$guide" quatre-facons "$travail/table.html" >"$travail/guide.1"
 remplirSpans "$travail/guide.1" >"$travail/Zintara.html"
 
