@@ -5,6 +5,7 @@
 #include "Commandes.h"
 #include "ExecutionCli.h"
 #include "FichierUtilisateur.h"
+#include "formats/FichierGrilles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,6 +177,40 @@ TEST_F(CliChances, BestChanceSaysItHasNoGuarantee)
                                 QStringLiteral("10")});
     EXPECT_EQ(v.code, 1);
     EXPECT_TRUE(v.sortie.contains(QStringLiteral("non tenue"))) << v.sortie.toStdString();
+}
+
+// Every way of reducing, with "--sortie -", writes the tickets alone on the
+// standard output (they read back as a ";" file) and its summary on the errors.
+TEST_F(CliChances, StandardOutputHoldsTheTicketsOnly)
+{
+    const QString pro = fixture(QStringLiteral("moyen.pro"));
+    const QString g11 = QStringLiteral("--garantie=11");
+    const QString sortie = QStringLiteral("--sortie=-");
+    struct Cas {
+        QStringList arguments;
+        const char* resume;
+        bool archive;
+    };
+    const Cas cas[] = {
+        {{QStringLiteral("meilleures-chances"), pro, QStringLiteral("--grilles=20"), sortie}, "SANS GARANTIE", false},
+        {{QStringLiteral("reduire"), pro, g11, QStringLiteral("--optimiser=0"), QStringLiteral("--coups=50"), sortie},
+         "Optimisation : ", false},
+        {{QStringLiteral("reduire"), pro, g11, QStringLiteral("--mode=systeme"), QStringLiteral("--orienter"), sortie},
+         "Système orienté", true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        if (c.archive && !archivePresente())
+            continue;
+        const Execution e = lancer(c.arguments);
+        ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+        const auto relu = lireGrilles(std::span(reinterpret_cast<const std::uint8_t*>(e.octetsSortie.constData()),
+                                                std::size_t(e.octetsSortie.size())),
+                                      FormeGrilles::PointVirgule);
+        EXPECT_GT(relu.Count(), 0);
+        EXPECT_EQ(ecrireGrilles(relu, FormeGrilles::PointVirgule).size(), std::size_t(e.octetsSortie.size()));
+        EXPECT_TRUE(e.erreurs.contains(QString::fromUtf8(c.resume))) << e.erreurs.toStdString();
+    }
 }
 
 TEST_F(CliChances, BadOptionsWriteNothing)
