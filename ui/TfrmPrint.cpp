@@ -2,9 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QDir>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +28,17 @@ namespace {
 
 // A job longer than this shows its progress window at once.
 constexpr int pagesSuiviesSansFenetre = 10;
+
+// What the player is told once the job is done: where the bulletins went.
+QString confirmation(int pages, const QString& imprimante, const QString& pdf)
+{
+    if (!pdf.isEmpty())
+        return QStringLiteral("PDF enregistré : %1").arg(QDir::toNativeSeparators(pdf));
+    // One pass over the text, so a "%1" in a printer's name stays as it is.
+    return QStringLiteral("%1 %2 à %3")
+        .arg(QString::number(pages),
+             pages > 1 ? QStringLiteral("bulletins envoyés") : QStringLiteral("bulletin envoyé"), imprimante);
+}
 
 QSpinBox* creerSpin(QWidget* parent, const char* nom, const QRect& geometrie, int min, int max,
                     int valeur)
@@ -338,12 +349,7 @@ void imprimerBulletinsJeu(TfrmMain& main)
     if (!erreur.isEmpty())
         Dialogues::erreur(&main, erreur);
     else if (!arretee)
-        Dialogues::information(&main, QStringLiteral("Imprimer"),
-                               pdf.isEmpty() ? QStringLiteral("%1 %2 à %3")
-                                                   .arg(pages)
-                                                   .arg(pages > 1 ? u"bulletins envoyés" : u"bulletin envoyé")
-                                                   .arg(imprimante)
-                                             : QStringLiteral("PDF enregistré : %1").arg(QDir::toNativeSeparators(pdf)));
+        Dialogues::information(&main, QStringLiteral("Imprimer"), confirmation(pages, imprimante, pdf));
 }
 
 } // namespace zintara
