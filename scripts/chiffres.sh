@@ -41,7 +41,7 @@ executer() { "$cli" "$@" >/dev/null 2>"$travail/erreurs" || { cat "$travail/erre
 
 executer reduire "$pro" --garantie $garantie --sortie "$travail/habituelle.jeu"
 executer reduire "$pro" --garantie $garantie --mode systeme --sortie "$travail/systeme.jeu"
-executer reduire "$pro" --garantie $garantie --optimiser 0 --coups $coups --graine 1 --sortie "$travail/optimisee.jeu"
+executer reduire "$pro" --garantie $garantie --optimiser 0 --coups $coups --sortie "$travail/optimisee.jeu"
 executer reduire "$pro" --garantie $garantie --mode systeme --orienter --sortie "$travail/orientee.jeu"
 
 # "CLE=valeur" lines: for each list, its tickets, its odds and its worst case.
@@ -95,7 +95,7 @@ garantieDe() { if [ "$1" = budget ] || [ "$1" = petit ]; then echo aucune; else 
 lignes=(
   "habituelle|conditions, plain greedy|reduire moyen.pro --garantie $garantie --sortie g.jeu|Réduction habituelle, mode conditions"
   "systeme|stored system|reduire moyen.pro --garantie $garantie --mode systeme --sortie s.jeu|Système réducteur (mode système)"
-  "optimisee|optimising pass, $coups moves|reduire moyen.pro --garantie $garantie --optimiser 0 --coups $coups --sortie o.jeu|Optimisation, $coups coups"
+  "optimisee|optimising pass, $(milliers $coups ,) moves|reduire moyen.pro --garantie $garantie --optimiser 0 --coups $coups --sortie o.jeu|Optimisation, $(milliers $coups ' ') coups"
   "orientee|system turned toward the classes|reduire moyen.pro --garantie $garantie --mode systeme --orienter --sortie t.jeu|Système orienté vers les signes probables"
   "budget|best chance for $budget tickets (the system's price), **no guarantee**|meilleures-chances moyen.pro --grilles $budget --sortie m.jeu|Meilleures chances, budget $budget"
   "petit|best chance for $petitBudget tickets, **no guarantee**|meilleures-chances moyen.pro --grilles $petitBudget --sortie m.jeu|Meilleures chances, budget $petitBudget"
@@ -139,7 +139,7 @@ lignes=(
   # Thousands apart: a thin space in French, a comma in English.
   echo "exemple.base=$(milliers "${chiffre[exemple.base]}" ' ')"
   echo "exemple.base.en=$(milliers "${chiffre[exemple.base]}" ,)"
-  echo "coups=$coups"
+  echo "coups=$(milliers $coups ' ')"
 } >"$travail/valeurs"
 
 # Replaces the lines between the markers of `bloc` with the file `contenu`.
