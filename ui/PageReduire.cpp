@@ -29,6 +29,16 @@ const QString filtreGrilles = QStringLiteral(
 const QStringList extensionsGrilles{QStringLiteral(".jeu"), QStringLiteral(".txt"),
                                     QStringLiteral(".csv")};
 
+// A run replaces the list shown: the player is told before he loses it.
+QString questionRemplacement(int n)
+{
+    const QString remplacees =
+        n == 1 ? QStringLiteral("La grille actuelle sera remplacée par les grilles du nouveau calcul.")
+               : QStringLiteral("Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul.")
+                     .arg(n);
+    return remplacees + QStringLiteral("\rEtes-vous sûr de vouloir continuer ?");
+}
+
 
 } // namespace
 
@@ -166,8 +176,7 @@ void PageReduire::pgReduireBtnGoButtonClick()
     const QString copie = dossierTemp + nomCopieJeu();
     const bool avecCopie = jeu.Count() > 0;
     if (avecCopie) {
-        if (!Dialogues::question(this, QStringLiteral("Attention"),
-                                 QStringLiteral("Etes-vous sûr de vouloir continuer ?")))
+        if (!Dialogues::question(this, QStringLiteral("Attention"), questionRemplacement(jeu.Count())))
             return;
         const std::vector<std::uint8_t> octets = jeu.toBytes();
         try {

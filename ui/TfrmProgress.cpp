@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -97,8 +98,11 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
     m_barre->setTextVisible(false);
 
     auto* annuler = new TfraBtnAnnuler(this, QStringLiteral("fraBtnAnnuler1"));
-    annuler->move(152, passe ? 180 : 168);
+    annuler->move(passe ? 196 : 152, passe ? 180 : 168);
+    annuler->Button()->setToolTip(QStringLiteral("Arrêter et remettre les grilles d'avant le calcul"));
     connect(annuler->Button(), &TzuButton::clicked, this, [this] { m_annulation = true; });
+    if (passe)
+        creerBoutonGarder();
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -108,6 +112,22 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
 }
 
 TfrmProgress::~TfrmProgress() = default;
+
+void TfrmProgress::creerBoutonGarder()
+{
+    // Stopping the pass early is a choice of its own: the best list found so
+    // far is kept, where "Annuler" gives back the list of before the run.
+    m_btnGarder = new QPushButton(QStringLiteral("Garder le meilleur"), this);
+    m_btnGarder->setObjectName(QStringLiteral("btnGarderMeilleur"));
+    m_btnGarder->setGeometry(58, 184, 130, 28);
+    m_btnGarder->setToolTip(QStringLiteral("Arrêter l'optimisation et garder la meilleure liste trouvée"));
+    m_btnGarder->setFocusPolicy(Qt::NoFocus);
+    m_btnGarder->setEnabled(false); // nothing to keep before the pass has found a list
+    connect(m_btnGarder, &QPushButton::clicked, this, [this] {
+        m_garderDemande = true;
+        m_annulation = true;
+    });
+}
 
 DemandeCalcul TfrmProgress::demandeDe(TfrmMain& main, int ModeCalcul)
 {
@@ -191,6 +211,9 @@ void TfrmProgress::executerFacon()
         ResultatReductionOptimisee r;
         if (executerConditionsOptimisees(d, systeme, reglages, r, suivi) == FinCalcul::Annule)
             return;
+        // Stopped by "Annuler": the run is cancelled like any other.
+        if (r.annule && !m_garderDemande)
+            return;
         m_jeu = r.jeu;
         m_garderMeilleur = true;
         noterSystemePlusPetit(d);
@@ -259,6 +282,9 @@ void TfrmProgress::etape(int ligne, EtatEtape etat, const std::string& texte)
     // A step that starts without a progress point is seen at once.
     if (etat == EtatEtape::EnCours)
         m_barre->setValue(0);
+    // The pass's line starts once a first covering list exists.
+    if (ligne == LigneOptimisation && m_btnGarder)
+        m_btnGarder->setEnabled(true);
 }
 
 void TfrmProgress::pointDeProgression(int)

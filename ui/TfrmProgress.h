@@ -24,6 +24,7 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QTimer;
 
 namespace zintara {
@@ -100,8 +101,12 @@ private:
     bool m_enCours = false;
     QString m_erreur;
     QString m_note;
-    // The optimising pass keeps its best tickets when cancelled: the run then ends as finished.
+    // The optimising pass stopped by "Garder le meilleur" keeps its best
+    // tickets: the run then ends as finished. "Annuler" cancels it.
+    bool m_garderDemande = false;
     bool m_garderMeilleur = false;
+    QPushButton* m_btnGarder = nullptr;
+    void creerBoutonGarder();
     int m_points = 0;
     std::array<QPixmap, 2> m_icones; // ICN_0 step in progress, ICN_1 step finished
     void executerFacon();

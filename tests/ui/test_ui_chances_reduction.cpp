@@ -66,7 +66,8 @@ private Q_SLOTS:
     void cleanup() { TfrmProgress::setCrochet({}); }
     void facons_data();
     void facons();
-    void annulerGardeLeMeilleur();
+    void arreterLaPasse_data();
+    void arreterLaPasse();
     void noteSystemePlusPetit_data();
     void noteSystemePlusPetit();
     void dialogueEcritLesReglages();
@@ -180,8 +181,20 @@ void TestChancesReduction::noteSystemePlusPetit()
     QVERIFY2(chances.contains(u"12+ : "_s), qPrintable(chances));
 }
 
-void TestChancesReduction::annulerGardeLeMeilleur()
+void TestChancesReduction::arreterLaPasse_data()
 {
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<bool>("garde");
+    QTest::addRow("Garder le meilleur") << u"btnGarderMeilleur"_s << true;
+    QTest::addRow("Annuler") << u"fraBtnAnnuler1"_s << false;
+}
+
+// Stopped as soon as the pass shows its line: "Garder le meilleur" keeps the
+// best tickets so far, "Annuler" gives back the list of before the run.
+void TestChancesReduction::arreterLaPasse()
+{
+    QFETCH(QString, bouton);
+    QFETCH(bool, garde);
     Essai e;
     TfrmMain& m = e.main();
     m.show();
@@ -192,16 +205,37 @@ void TestChancesReduction::annulerGardeLeMeilleur()
     o.secondes = 60;
     o.ecrire(m.IniReglages());
     const TIntegerList reference = simple(m, 1);
-    // Cancelled as soon as the pass shows its line: the best tickets so far stay.
+    TIntegerList avant;
+    avant.Add(0);
+    avant.Add(5);
+    m.BulletinsJeu() = avant;
+    m.AfficherJeu();
+    Dialogues::repondre(true);
+
+    bool garderActifAvantLaPasse = false;
     TfrmProgress::setCrochet([&](TfrmProgress& f, int) {
-        if (!texte(&f, "lblEtape4").isEmpty() && texte(&f, "lblEtape4") != u"<absent>"_s)
+        auto* garder = controle<QPushButton>(&f, "btnGarderMeilleur");
+        QVERIFY(garder);
+        const bool passe = !texte(&f, "lblEtape4").isEmpty();
+        if (!passe) {
+            garderActifAvantLaPasse |= garder->isEnabled();
+            return;
+        }
+        if (bouton == u"btnGarderMeilleur"_s)
+            garder->click();
+        else
             cliquer(boutonCadre(&f, "fraBtnAnnuler1"));
     });
     cliquer(controle<TzuButton>(&m, "Btn05"));
     cliquer(boutonCadre(&m, "pgReduireBtnGo"));
-    QVERIFY(m.BulletinsJeu().Count() > 0);
-    QVERIFY(m.BulletinsJeu().Count() <= reference.Count());
-    QVERIFY(verifierGarantie(m.BulletinsJeu(), m.pronostics(), conditionsDeDepart(), 11).tient);
+    QVERIFY(!garderActifAvantLaPasse);
+    if (garde) {
+        QVERIFY(m.BulletinsJeu().Count() > 2);
+        QVERIFY(m.BulletinsJeu().Count() <= reference.Count());
+        QVERIFY(verifierGarantie(m.BulletinsJeu(), m.pronostics(), conditionsDeDepart(), 11).tient);
+    } else {
+        QCOMPARE(m.BulletinsJeu(), avant);
+    }
 }
 
 void TestChancesReduction::dialogueEcritLesReglages()

@@ -279,7 +279,10 @@ void TestPageReduire::calculs()
     QCOMPARE(genres, attendus);
     if (avant > 0) {
         QCOMPARE(Dialogues::journal().constFirst().titre, u"Attention"_s);
-        QCOMPARE(Dialogues::journal().constFirst().texte, u"Etes-vous sûr de vouloir continuer ?"_s);
+        // The player is told the list shown goes, and how many tickets it holds.
+        QCOMPARE(Dialogues::journal().constFirst().texte,
+                 u"Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul.\r"
+                 "Etes-vous sûr de vouloir continuer ?"_s.arg(avant));
     }
     if (panne)
         QVERIFY(derniereTrace().texte.contains(u"match 13"_s));
