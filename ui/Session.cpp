@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include "CaptureOptions.h"
+#include "CopieUnique.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "FichierDemarrage.h"
@@ -183,6 +185,24 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
     return e;
 }
 
+void mettreAuPremierPlan(TfrmMain& main)
+{
+    if (main.isMinimized())
+        main.showNormal();
+    main.show();
+    main.raise();
+    main.activateWindow();
+}
+
+void servirLesDemandes(CopieUnique& copie, TfrmMain& main)
+{
+    QObject::connect(&copie, &CopieUnique::demande, &main, [&main](const QString& fichier) {
+        mettreAuPremierPlan(main);
+        if (!fichier.isEmpty())
+            ouvrirAuDemarrage(main, fichier);
+    });
+}
+
 void nommerApplication()
 {
     // Only the name: a display name would be appended by Qt to every window
@@ -209,8 +229,8 @@ int lancerZintara(int argc, char** argv)
     QApplication app(argc, argv);
     installerTraductionQt(app);
     nommerApplication();
-    SessionZintara session(options.reglages, options.captures.isEmpty());
     if (!options.captures.isEmpty()) {
+        SessionZintara session(options.reglages, false);
         const QString e = enregistrerCaptures(session, options.captures);
         if (!e.isEmpty()) {
             QTextStream(stderr) << e << '\n';
@@ -218,9 +238,18 @@ int lancerZintara(int argc, char** argv)
         }
         return 0;
     }
-    session.principale().show();
+    // One copy per settings file: a second start hands its file over.
+    const QString reglages =
+        options.reglages.isEmpty() ? cheminReglagesParDefaut(dossierProgramme()) : options.reglages;
+    CopieUnique copie(QFileInfo(reglages).absoluteFilePath());
+    if (!copie.demarrer(options.fichier.isEmpty() ? QString() : QFileInfo(options.fichier).absoluteFilePath()))
+        return 0;
+    SessionZintara session(options.reglages, true);
+    TfrmMain& main = session.principale();
+    servirLesDemandes(copie, main);
+    main.show();
     if (!options.fichier.isEmpty())
-        ouvrirAuDemarrage(session.principale(), options.fichier);
+        ouvrirAuDemarrage(main, options.fichier);
     return app.exec();
 }
 

@@ -41,6 +41,15 @@ private:
 // message of a failure, or "".
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier);
 
+// Shows the main window again in front of the others, restored if it was
+// minimised (a second start of the program asked for it).
+void mettreAuPremierPlan(TfrmMain& main);
+
+// What a second start asks of the running copy: its file opened (on the
+// page of its kind) and the main window brought to the front.
+class CopieUnique;
+void servirLesDemandes(CopieUnique& copie, TfrmMain& main);
+
 // Names the application for the settings and the system; sets no display
 // name, so window captions stay exactly as each window gives them.
 void nommerApplication();

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include <optional>
 #include <stdexcept>
 
 #include "BoutonsCadres.h"
@@ -19,6 +20,7 @@
 #include "DossierDonnees.h"
 #include "Dossiers.h"
 #include "FichierReglages.h"
+#include "FusionReglages.h"
 #include "PageAPropos.h"
 #include "PageConditions.h"
 #include "PageGains.h"
@@ -99,7 +101,7 @@ TfrmMain::~TfrmMain()
         return;
     try {
         QDir().mkpath(QFileInfo(m_cheminReglages).absolutePath());
-        enregistrerReglages(m_iniReglages, m_cheminReglages);
+        enregistrerReglages(reglagesAEnregistrer(), m_cheminReglages);
     } catch (const std::exception& e) {
         Dialogues::erreur(nullptr, QString::fromUtf8(e.what()));
     }
@@ -145,8 +147,39 @@ void TfrmMain::creerFenetre()
     m_notebook->addWidget(new PageAPropos(*this, m_notebook));
 }
 
+namespace {
+
+// The file's bytes, or nothing when there is no file to read.
+std::optional<QByteArray> octetsDe(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return f.read(TzuIniFiles::TailleMax + 1);
+}
+
+} // namespace
+
+TzuIniFiles TfrmMain::reglagesAEnregistrer() const
+{
+    // Untouched since it was read: the file is rewritten whole, as always.
+    if (octetsDe(m_cheminReglages) == m_fichierLu)
+        return m_iniReglages;
+    // Another copy saved meanwhile: what it wrote stays, but for the keys
+    // this one changed.
+    TzuIniFiles disque;
+    try {
+        disque.LoadFromFile(m_cheminReglages);
+    } catch (const std::exception&) {
+        return m_iniReglages; // the file became unreadable: ours replaces it
+    }
+    reporterChangements(m_reglagesLus, m_iniReglages, disque);
+    return disque;
+}
+
 void TfrmMain::chargerReglages(bool cheminHabituel)
 {
+    m_fichierLu = octetsDe(m_cheminReglages);
     QString source = m_cheminReglages;
     // An installed copy keeps its settings in the user's folder; a file
     // shipped beside the program still gives the first run its values. A
@@ -158,6 +191,7 @@ void TfrmMain::chargerReglages(bool cheminHabituel)
         return; // a first run: every setting takes its default
     try {
         m_iniReglages.LoadFromFile(source);
+        m_reglagesLus = m_iniReglages;
     } catch (const std::exception& e) {
         // Saving at the end would replace a file we could not read with the
         // defaults: leave it as it is.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "Pronostics.h"
 #include "TIntegerList.h"
@@ -107,6 +108,11 @@ private:
     TIntegerList m_bulletinsJeu;
     bool m_imprimantePresente = false;
     bool m_sauverReglages = true;
+    // The settings file as this copy found it, and the settings it read from
+    // it: at the end only this copy's own changes go into the file.
+    std::optional<QByteArray> m_fichierLu;
+    TzuIniFiles m_reglagesLus;
+    TzuIniFiles reglagesAEnregistrer() const;
 
     std::array<TRKZButton*, NbMatchs * NbSignes> m_boutonsSignes{};
     std::array<QLabel*, 2 * NbMatchs> m_labelsEquipes{};

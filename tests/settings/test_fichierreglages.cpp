@@ -1,4 +1,5 @@
 #include "FichierReglages.h"
+#include "FusionReglages.h"
 #include "FichierUtilisateur.h"
 #include "Reglages.h"
 
@@ -85,5 +86,49 @@ TEST(FichierReglages, UnDossierAbsentEstSignale)
         FAIL() << "aucune erreur";
     } catch (const ErreurFichier& e) {
         EXPECT_NE(std::string(e.what()).find("Zintara.ini"), std::string::npos) << e.what();
+    }
+}
+
+namespace {
+
+TzuIniFiles depuis(const char* texte)
+{
+    TzuIniFiles ini;
+    ini.LoadFromBytes(QByteArray(texte));
+    return ini;
+}
+
+} // namespace
+
+// Two copies on one settings file: the one that saves last keeps what the
+// other wrote, except the keys it changed itself.
+TEST(FusionReglages, ChaqueCopieNeReporteQueSesChangements)
+{
+    struct Cas {
+        const char* nom;
+        const char* lus;     // the file as this copy read it
+        const char* actuels; // the settings of this copy at the end
+        const char* disque;  // the file as the other copy left it
+        const char* attendu;
+    };
+    const Cas cas[] = {
+        {"rien de change", "[Reglages]\nA=1\n", "[Reglages]\nA=1\n", "[Reglages]\nA=2\n",
+         "[Reglages]\r\nA=2\r\n"},
+        {"une cle changee de chaque cote", "[Reglages]\nA=1\nB=1\n", "[Reglages]\nA=5\nB=1\n",
+         "[Reglages]\nA=1\nB=7\n", "[Reglages]\r\nA=5\r\nB=7\r\n"},
+        {"la meme cle : la derniere gagne", "[Reglages]\nA=1\n", "[Reglages]\nA=5\n", "[Reglages]\nA=7\n",
+         "[Reglages]\r\nA=5\r\n"},
+        {"cles nouvelles des deux cotes", "", "[Reglages]\nX=1\nY=2\n", "[Reglages]\nZ=3\n",
+         "[Reglages]\r\nZ=3\r\nX=1\r\nY=2\r\n"},
+        {"une autre section", "[Reglages]\nA=1\n", "[Reglages]\nA=1\n[Auteur]\nurl=u\n",
+         "[Reglages]\nA=1\nDernierDossier=/d/\n",
+         "[Reglages]\r\nA=1\r\nDernierDossier=/d/\r\n\r\n[Auteur]\r\nurl=u\r\n"},
+        {"lignes hors section et commentaires gardes", "; note\n[Reglages]\nA=1\n",
+         "; note\n[Reglages]\nA=2\n", "; autre\n[Reglages]\nA=1\n", "; autre\r\n[Reglages]\r\nA=2\r\n"},
+    };
+    for (const Cas& c : cas) {
+        TzuIniFiles disque = depuis(c.disque);
+        reporterChangements(depuis(c.lus), depuis(c.actuels), disque);
+        EXPECT_EQ(disque.toBytes().toStdString(), std::string(c.attendu)) << c.nom;
     }
 }
