@@ -20,6 +20,7 @@
 #include "PageGains.h"
 #include "PageConditions.h"
 #include "PageReduire.h"
+#include "PlacementFenetres.h"
 #include "Reglages.h"
 #include "SessionGardee.h"
 #include "TfrmInfos.h"
@@ -36,6 +37,7 @@ SessionZintara::SessionZintara(const QString& cheminReglages, bool reprendre)
       m_infos(std::make_unique<TfrmInfos>(m_main->IniReglages())),
       m_infos2(std::make_unique<TfrmInfos2>(m_main->IniReglages()))
 {
+    placerFenetres(*m_main, *m_infos, *m_infos2);
     m_main->attacherInfos(m_infos.get(), m_infos2.get());
     if (reprendre && lireBooleen(m_main->IniReglages(), reglages::GarderSession)) {
         m_dossierSession = dossierSessionGardee();

@@ -24,7 +24,16 @@ public:
     // Dragging the picture with the left button moves its window. The move
     // starts only once the pointer moves with the button held: a click (or a
     // tap) with no movement leaves the window where it is and free.
-    void setDeplaceFenetre(bool oui) { m_deplace = oui; }
+    // A background that drags its window shows the move cursor, so the
+    // player sees it can be dragged.
+    void setDeplaceFenetre(bool oui)
+    {
+        m_deplace = oui;
+        if (oui)
+            setCursor(Qt::SizeAllCursor);
+        else
+            unsetCursor();
+    }
 
 protected:
     // Hands the move to the window manager; false when it cannot take it

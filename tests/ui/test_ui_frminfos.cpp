@@ -3,7 +3,11 @@
 
 #include <QPainter>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "OutilsUi.h"
+#include "PlacementFenetres.h"
 #include "TImage.h"
 
 using namespace zintara;
@@ -15,6 +19,10 @@ private Q_SLOTS:
     void fenetres();
     void textesDeDepart();
     void positionsLuesEtEcrites();
+    void placementACote_data();
+    void placementACote();
+    void horsEcran_data();
+    void horsEcran();
     void labelsDuRappel();
     void grilleDuRappel();
     void deplacementParLeFond();
@@ -52,15 +60,84 @@ void TestFrmInfos::textesDeDepart()
 
 void TestFrmInfos::positionsLuesEtEcrites()
 {
+    // A place on the screen is kept; one off every screen comes back beside
+    // the main window.
     Essai e("[Reglages]\r\nfrmInfos_XPos=-500\r\nfrmInfos_YPos=4000\r\n"
             "frmInfos2_XPos=$20\r\nfrmInfos2_YPos=7\r\n");
-    QCOMPARE(e.infos().pos(), QPoint(-500, 4000));
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(ecran.contains(QRect(e.infos().pos(), e.infos().size())));
     QCOMPARE(e.infos2().pos(), QPoint(32, 7));
+    const QPoint revenue = e.infos().pos();
     e.infos2().move(123, 45);
     const QByteArray fin = e.terminer();
-    QCOMPARE(fin, QByteArray("[Reglages]\r\nfrmInfos_XPos=-500\r\nfrmInfos_YPos=4000\r\n"
+    QCOMPARE(fin, QByteArray("[Reglages]\r\nfrmInfos_XPos=" + QByteArray::number(revenue.x())
+                             + "\r\nfrmInfos_YPos=" + QByteArray::number(revenue.y()) + "\r\n"
                              "frmInfos2_XPos=123\r\nfrmInfos2_YPos=45\r\n"
                              "frmMain_XPos=10\r\nfrmMain_YPos=10\r\n"));
+}
+
+void TestFrmInfos::placementACote_data()
+{
+    QTest::addColumn<QRect>("principale");
+    QTest::addColumn<QList<QRect>>("ecrans");
+    QTest::addColumn<QPoint>("infos");
+    QTest::addColumn<QPoint>("infos2");
+    const QList<QRect> large{QRect(0, 0, 1280, 800)};
+    QTest::addRow("à droite, l'une sous l'autre") << QRect(10, 10, 640, 480) << large << QPoint(658, 10)
+                                                   << QPoint(658, 274);
+    QTest::addRow("à gauche quand la droite manque") << QRect(630, 10, 640, 480) << large << QPoint(302, 10)
+                                                      << QPoint(302, 274);
+    QTest::addRow("écran étroit : dessous") << QRect(10, 10, 640, 480) << QList<QRect>{QRect(0, 0, 800, 1024)}
+                                            << QPoint(10, 498) << QPoint(338, 498);
+    QTest::addRow("second écran") << QRect(1300, 40, 640, 480)
+                                  << QList<QRect>{QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 800)}
+                                  << QPoint(1948, 40) << QPoint(1948, 304);
+    // Nothing fits: over the page area at the right, never over the page buttons.
+    QTest::addRow("écran trop petit") << QRect(0, 0, 640, 480) << QList<QRect>{QRect(0, 0, 800, 600)}
+                                      << QPoint(480, 0) << QPoint(480, 264);
+}
+
+void TestFrmInfos::placementACote()
+{
+    QFETCH(QRect, principale);
+    QFETCH(QList<QRect>, ecrans);
+    QFETCH(QPoint, infos);
+    QFETCH(QPoint, infos2);
+    QRect ecran;
+    for (const QRect& e : ecrans)
+        if (e.intersects(principale))
+            ecran = e;
+    const QSize taille(320, 256);
+    const QPoint p1 = placerACote(principale, taille, ecran, {});
+    const QPoint p2 = placerACote(principale, taille, ecran, {QRect(p1, taille)});
+    QCOMPARE(p1, infos);
+    QCOMPARE(p2, infos2);
+    for (const QPoint& p : {p1, p2}) {
+        QVERIFY(ecran.contains(QRect(p, taille)));
+        QVERIFY(surUnEcran(QRect(p, taille), ecrans));
+        // The page buttons (x 33 to 127 of the main window) stay in sight.
+        QVERIFY(!QRect(p, taille).intersects(QRect(principale.topLeft() + QPoint(33, 74), QSize(94, 373))));
+    }
+}
+
+void TestFrmInfos::horsEcran_data()
+{
+    QTest::addColumn<QRect>("fenetre");
+    QTest::addColumn<bool>("visible");
+    QTest::addRow("dedans") << QRect(100, 100, 320, 256) << true;
+    QTest::addRow("loin à gauche") << QRect(-500, 4000, 320, 256) << false;
+    QTest::addRow("bord gauche, 40 pixels dedans") << QRect(-280, 10, 320, 256) << true;
+    QTest::addRow("bord gauche, 20 pixels dedans") << QRect(-300, 10, 320, 256) << false;
+    QTest::addRow("haut hors de l'écran, bas dedans") << QRect(100, -200, 320, 256) << false;
+    QTest::addRow("sur le second écran") << QRect(1500, 300, 320, 256) << true;
+}
+
+// A window counts as on a screen when the player can grab it to drag it.
+void TestFrmInfos::horsEcran()
+{
+    QFETCH(QRect, fenetre);
+    QFETCH(bool, visible);
+    QCOMPARE(surUnEcran(fenetre, {QRect(0, 0, 1280, 800), QRect(1280, 0, 1280, 1024)}), visible);
 }
 
 void TestFrmInfos::labelsDuRappel()

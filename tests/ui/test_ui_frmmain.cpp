@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QProcess>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -60,18 +62,20 @@ void TestFrmMain::reglagesEcritsDansLOrdre()
 {
     QFETCH(bool, fichierPresent);
     Essai e({}, fichierPresent);
+    // The info windows open beside the main window (see test_ui_frminfos).
+    const QPoint i = e.infos().pos(), i2 = e.infos2().pos();
     QCOMPARE(e.terminer(), QByteArray("[Reglages]\r\n"
-                                      "frmInfos2_XPos=50\r\n"
-                                      "frmInfos2_YPos=50\r\n"
-                                      "frmInfos_XPos=10\r\n"
-                                      "frmInfos_YPos=10\r\n"
+                                      "frmInfos2_XPos=" + QByteArray::number(i2.x()) + "\r\n"
+                                      "frmInfos2_YPos=" + QByteArray::number(i2.y()) + "\r\n"
+                                      "frmInfos_XPos=" + QByteArray::number(i.x()) + "\r\n"
+                                      "frmInfos_YPos=" + QByteArray::number(i.y()) + "\r\n"
                                       "frmMain_XPos=10\r\n"
                                       "frmMain_YPos=10\r\n"));
 }
 
 void TestFrmMain::reglagesAConserver()
 {
-    // Positions outside the screen come back unchanged; lines the program
+    // A position off every screen comes back onto one; lines the program
     // does not use stay where they were.
     const QByteArray avant = "; mes notes\r\n"
                              "[reglages]\r\n"
@@ -82,9 +86,11 @@ void TestFrmMain::reglagesAConserver()
                              "[Auteur]\r\n"
                              "URL=https://ailleurs.example\r\n";
     Essai e(avant);
-    QCOMPARE(e.main().pos(), QPoint(-3000, 9000));
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(e.main().pos(), ecran.topLeft() + QPoint(10, 10));
     const QByteArray apres = e.terminer();
-    QVERIFY2(apres.startsWith("; mes notes\r\n[reglages]\r\nfrmMain_XPos=-3000\r\nfrmMain_YPos=9000\r\n"
+    QVERIFY2(apres.startsWith("; mes notes\r\n[reglages]\r\nfrmMain_XPos=" + QByteArray::number(ecran.left() + 10)
+                              + "\r\nfrmMain_YPos=" + QByteArray::number(ecran.top() + 10) + "\r\n"
                               "Proxy=proxy.example\r\n"),
              apres.constData());
     QVERIFY(apres.endsWith("\r\n[Auteur]\r\nURL=https://ailleurs.example\r\n"));
@@ -131,8 +137,12 @@ void TestFrmMain::demarrage()
     QCOMPARE(m.size(), QSize(640, 480));
     QVERIFY(m.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(m.pos(), QPoint(10, 10));
-    QCOMPARE(e.infos().pos(), QPoint(10, 10));
-    QCOMPARE(e.infos2().pos(), QPoint(50, 50));
+    // Beside the main window, never over it, nor over each other.
+    const QRect principale(m.pos(), m.size());
+    const QRect infos(e.infos().pos(), e.infos().size()), infos2(e.infos2().pos(), e.infos2().size());
+    QVERIFY(!infos.intersects(principale));
+    QVERIFY(!infos2.intersects(principale));
+    QVERIFY(!infos.intersects(infos2));
     auto* notebook = controle<QStackedWidget>(&m, "Notebook1");
     QVERIFY(notebook);
     QCOMPARE(notebook->geometry(), QRect(155, 66, 460, 389));
@@ -411,7 +421,7 @@ void TestFrmMain::programmeEntier()
     QCOMPARE(QImage(d.filePath(u"captures/8-progression.png"_s)).size(), QSize(360, 240));
     QCOMPARE(QImage(d.filePath(u"captures/1-pronostics.png"_s)).size(), QSize(640, 480));
     QCOMPARE(QImage(d.filePath(u"captures/11-options.png"_s)).size(), QSize(640, 480));
-    QVERIFY(lire(d.filePath(u"Z.ini"_s)).startsWith("[Reglages]\r\nfrmInfos2_XPos=50\r\n"));
+    QVERIFY(lire(d.filePath(u"Z.ini"_s)).startsWith("[Reglages]\r\nfrmInfos2_XPos="));
     // The options capture runs a way of its own and puts the player's choice back.
     QVERIFY(!lire(d.filePath(u"Z.ini"_s)).contains("Reduire_Facon"));
 
