@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "ChancesReduction.h"
 #include "PageReduire.h"
@@ -52,7 +53,8 @@ QPixmap captureOptionsReduction(TfrmMain& main)
     page->pgReduireBtnGoButtonClick();
 
     QPixmap vue = main.grab();
-    TfrmOptionsReduction dialogue(&main, options);
+    const auto* r2 = main.findChild<QRadioButton*>(QStringLiteral("RadioButton2"));
+    TfrmOptionsReduction dialogue(&main, options, r2 && r2->isChecked());
     dialogue.adjustSize();
     const int haut = lien->mapTo(&main, QPoint(0, lien->height())).y() + 4;
     const int bas = ligne->mapTo(&main, QPoint(0, 0)).y() - 4;

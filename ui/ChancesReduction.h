@@ -1,11 +1,14 @@
 #pragma once
 // The reduction page's part for the optional ways: the "Options…" button that
-// opens TfrmOptionsReduction, and the line under the tickets that shows the
-// odds of the list (and, after an optional way, what the player should know
-// about it: no guarantee, or a system playing fewer tickets).
+// opens TfrmOptionsReduction, the line under the tickets that shows the odds
+// of the list (or, after a conditions run, that the stored system plays
+// fewer tickets), and the line of what is played (see LigneJeu.h), which the
+// main window shows under the page.
 
 #include <QObject>
 #include <QString>
+
+#include "LigneJeu.h"
 
 class QLabel;
 class QPushButton;
@@ -21,7 +24,8 @@ class ChancesReduction : public QObject {
 public:
     ChancesReduction(TfrmMain& main, QWidget* page);
 
-    // Adds the way chosen in the options to a run's request.
+    // Adds the way the run applies to its request: the one chosen in the
+    // options when it fits the run's mode, the plain run otherwise.
     void completer(DemandeCalcul& d) const;
     // A run of `d` ended (finished or not) with the note of the progress
     // window; the page then shows the list, which calls actualiser().
@@ -29,17 +33,29 @@ public:
     // A list was loaded from a file: its odds will show with no label.
     void apresChargement();
     // Shows the odds of the current list on the current forecast, or nothing
-    // for an empty list or an incomplete forecast.
+    // for an empty list or an incomplete forecast, and the line of what is
+    // played.
     void actualiser();
+    // The line alone, after a change of the mode, the guarantee or the way.
+    void actualiserLigne();
+    // What is played, as the line under the page says it now.
+    const LigneJeu& ligneJeu() const { return m_ligne; }
 
     void ouvrirOptions();
 
 private:
+    bool modeConditions() const;
+    // The way the next run applies, and the chosen one it sets aside.
+    EtatJeu prochainCalcul() const;
+    void marquerGarantie(bool sansGarantie);
+
     TfrmMain& m_main;
     QPushButton* m_options = nullptr;
     QLabel* m_chances = nullptr;
-    bool m_sansGarantie = false;
     QString m_note;
+    EtatJeu m_jeu; // where the list shown comes from
+    int m_pireCas = -1; // of the list shown over the whole base, -1 unknown
+    LigneJeu m_ligne;
 };
 
 } // namespace zintara

@@ -100,6 +100,8 @@ PageReduire::PageReduire(TfrmMain& main, QWidget* parent)
     m_verifier = new VerifierJeu(main, this);
 }
 
+const LigneJeu& PageReduire::ligneJeu() const { return m_chances->ligneJeu(); }
+
 void PageReduire::AfficherJeu()
 {
     const int n = m_main.BulletinsJeu().Count();

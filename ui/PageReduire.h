@@ -10,6 +10,7 @@ class QScrollBar;
 
 namespace zintara {
 
+struct LigneJeu;
 class ChancesReduction;
 class TfrmMain;
 class TzuButton;
@@ -34,6 +35,9 @@ public:
     bool ouvrirFichier(const QString& chemin);
     void pgReduireBtnEnregistrerButtonClick();
     void pgReduireBtnImprimerButtonClick();
+
+    // What is played, for the line under the page.
+    const LigneJeu& ligneJeu() const;
 
     // Name of the copy of the previous list kept in the temporary folder
     // while a run goes on.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QRadioButton>
@@ -21,6 +22,7 @@
 #include "Dossiers.h"
 #include "FichierReglages.h"
 #include "FusionReglages.h"
+#include "LigneJeu.h"
 #include "PageAPropos.h"
 #include "PageConditions.h"
 #include "PageGains.h"
@@ -131,6 +133,11 @@ void TfrmMain::creerFenetre()
             &TzuButton::clicked, this, &QWidget::showMinimized);
     connect(boutonImage(this, "Btn02", QRect(593, 6, 36, 36), QStringLiteral("bouton_fermer")),
             &TzuButton::clicked, this, &QWidget::close);
+
+    // Under the page area: the steps of the work, and on the reduction page
+    // the line of what is played.
+    m_pied = creerLabel(this, QStringLiteral("lblPied"), QRect(4, 457, 632, 21), Qt::AlignCenter, false);
+    m_pied->setTextFormat(Qt::PlainText);
 
     m_notebook = new QStackedWidget(this);
     m_notebook->setObjectName(QStringLiteral("Notebook1"));
@@ -336,10 +343,38 @@ void TfrmMain::Btn03Click(const QString& nomBouton)
 void TfrmMain::afficherPage(int index)
 {
     m_notebook->setCurrentIndex(index);
+    afficherPied();
     if (m_infos)
         m_infos->setVisible(index < 2);
     if (m_infos2)
         m_infos2->setVisible(index >= 1 && index <= 3);
+}
+
+void TfrmMain::afficherPied()
+{
+    if (!m_pied || !m_notebook)
+        return;
+    QFont f = m_pied->font();
+    QPalette p = m_pied->palette();
+    QString texte, tooltip;
+    if (m_pageReduire && m_notebook->currentWidget() == m_pageReduire) {
+        const LigneJeu& l = m_pageReduire->ligneJeu();
+        f.setBold(l.sansGarantie);
+        f.setPointSize(l.sansGarantie ? 10 : 8);
+        p.setColor(QPalette::WindowText, l.sansGarantie ? QColor(255, 200, 61) : QColor(Qt::white));
+        // Very large counts leave out the cost, which the page's total shows.
+        texte = QFontMetrics(f).horizontalAdvance(l.texte) <= m_pied->width() ? l.texte : l.court;
+        tooltip = l.texte;
+    } else {
+        texte = QStringLiteral("Pronostics  ·  Conditions  ·  Réduction  ·  Gains");
+        f.setBold(false);
+        f.setPointSize(8);
+        p.setColor(QPalette::WindowText, QColor(150, 180, 220));
+    }
+    m_pied->setFont(f);
+    m_pied->setPalette(p);
+    m_pied->setText(texte);
+    m_pied->setToolTip(tooltip);
 }
 
 int TfrmMain::pageCourante() const { return m_notebook->currentIndex(); }

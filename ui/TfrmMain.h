@@ -84,6 +84,9 @@ public:
     // change of it.
     void AfficherJeu();
 
+    // The line under the page area, for the page shown.
+    void afficherPied();
+
     // Shows page 0..4 and the info windows that go with it.
     void afficherPage(int index);
     int pageCourante() const;
@@ -121,6 +124,7 @@ private:
     std::array<TImage*, 6> m_imagesGrilles{};
 
     QStackedWidget* m_notebook = nullptr;
+    QLabel* m_pied = nullptr;
     PageReduire* m_pageReduire = nullptr;
     TfrmInfos* m_infos = nullptr;
     TfrmInfos2* m_infos2 = nullptr;

@@ -8,6 +8,7 @@
 
 #include "BoutonsCadres.h"
 #include "Controles.h"
+#include "LigneJeu.h"
 #include "Reglages.h"
 #include "TImage.h"
 #include "TzuButton.h"
@@ -48,7 +49,8 @@ void OptionsReduction::ecrire(TzuIniFiles& ini) const
     ecrireEntier(ini, reglages::Poids_Surprise, int(poids.valeurs[2]));
 }
 
-TfrmOptionsReduction::TfrmOptionsReduction(QWidget* parent, const OptionsReduction& options) : QDialog(parent)
+TfrmOptionsReduction::TfrmOptionsReduction(QWidget* parent, const OptionsReduction& options, bool modeConditions)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmOptionsReduction"));
     setWindowTitle(QStringLiteral("Options de la réduction"));
@@ -67,13 +69,27 @@ TfrmOptionsReduction::TfrmOptionsReduction(QWidget* parent, const OptionsReducti
         "Orienter le système vers les signes probables (même garantie)",
         "Meilleures chances pour un budget (SANS GARANTIE)",
     };
+    const char* const details[] = {
+        "le résultat de toujours",
+        "moins de grilles, même garantie",
+        "même garantie, plus de chances de 12 et 13",
+        "SANS GARANTIE",
+    };
     for (int k = 0; k < 4; ++k) {
         auto* r = creerCase<QRadioButton>(this, "", QRect(40, 70 + 26 * k, 22, 17));
         r->setObjectName(QStringLiteral("rbFacon%1").arg(k));
         r->setAccessibleName(QString::fromUtf8(noms[k]));
         m_facons->addButton(r, k);
+        // A way the mode rules out says why, where its detail stands.
+        const QString raison = raisonFaconImpossible(FaconReduction(k), modeConditions);
+        r->setEnabled(raison.isEmpty());
+        r->setToolTip(raison.isEmpty() ? QString() : QStringLiteral("Ne s'applique pas : ") + raison);
+        creerDetail(k, raison.isEmpty() ? QString::fromUtf8(details[k]) : QStringLiteral("ne s'applique pas : ") + raison,
+                    !raison.isEmpty());
     }
-    m_facons->button(int(options.facon))->setChecked(true);
+    // The way the next run applies: a chosen way the mode rules out gives the plain run.
+    const bool possible = faconPossible(options.facon, modeConditions);
+    m_facons->button(possible ? int(options.facon) : 0)->setChecked(true);
 
     m_secondes = new QComboBox(this);
     m_secondes->setObjectName(QStringLiteral("cbSecondes"));
@@ -110,6 +126,19 @@ TfrmOptionsReduction::TfrmOptionsReduction(QWidget* parent, const OptionsReducti
     ok->Button()->setToolTip(QStringLiteral("Garder ces options pour les prochains calculs"));
     connect(annuler->Button(), &TzuButton::clicked, this, &QDialog::reject);
     connect(ok->Button(), &TzuButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmOptionsReduction::creerDetail(int k, const QString& texte, bool ecartee)
+{
+    auto* l = creerLabel(this, QStringLiteral("lblDetailFacon%1").arg(k), QRect(66, 83 + 26 * k, 326, 13),
+                         Qt::AlignLeft, k == 3 && !ecartee, texte);
+    QFont f = l->font();
+    f.setPixelSize(9);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, ecartee ? QColor(170, 176, 190) : k == 3 ? QColor(255, 200, 61)
+                                                                               : QColor(124, 196, 255));
+    l->setPalette(p);
 }
 
 void TfrmOptionsReduction::keyPressEvent(QKeyEvent* e)

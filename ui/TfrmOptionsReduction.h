@@ -33,13 +33,17 @@ struct OptionsReduction {
 class TfrmOptionsReduction : public QDialog {
     Q_OBJECT
 public:
-    TfrmOptionsReduction(QWidget* parent, const OptionsReduction& options);
+    // `modeConditions`: the mode the next run uses; the ways it rules out are
+    // disabled, with the reason.
+    TfrmOptionsReduction(QWidget* parent, const OptionsReduction& options, bool modeConditions);
     OptionsReduction options() const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void creerDetail(int k, const QString& texte, bool ecartee);
+
     QButtonGroup* m_facons = nullptr;
     QComboBox* m_secondes = nullptr;
     QSpinBox* m_budget = nullptr;

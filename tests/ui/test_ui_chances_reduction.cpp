@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "Chances.h"
+#include "LigneJeu.h"
 #include "OutilsUi.h"
 #include "Pipeline.h"
 #include "Reglages.h"
@@ -68,6 +69,11 @@ private Q_SLOTS:
     void facons();
     void arreterLaPasse_data();
     void arreterLaPasse();
+    void ligneDesListesOuvertes_data();
+    void ligneDesListesOuvertes();
+    void garantieHorsConditions();
+    void faconsSelonLeMode_data();
+    void faconsSelonLeMode();
     void noteSystemePlusPetit_data();
     void noteSystemePlusPetit();
     void dialogueEcritLesReglages();
@@ -133,8 +139,137 @@ void TestChancesReduction::facons()
         break;
     case 3:
         QCOMPARE(jeu.Count(), 7);
-        QVERIFY2(chances.startsWith(u"SANS GARANTIE"_s), qPrintable(chances));
         break;
+    }
+    // The line under the page says what is played, and how the guarantee holds.
+    const QString noms[] = {u"Réduction habituelle"_s, u"Optimisée"_s, u"Système orienté"_s, u"Meilleures chances"_s};
+    const QString pied = texte(&m, "lblPied");
+    const int pireCas = calculerChances(jeu, m.pronostics(), {}).pireCas;
+    const QString attendu = noms[facon] + u" : %1 grilles (%2 €) — "_s.arg(jeu.Count()).arg(QLocale().toString(jeu.Count() / 2.0, 'f', 1))
+                            + (facon == 3 ? u"SANS GARANTIE — pire cas %1"_s.arg(pireCas) : u"garantie 11"_s);
+    QCOMPARE(pied, attendu);
+    auto* lblPied = controle<QLabel>(&m, "lblPied");
+    QCOMPARE(lblPied->palette().color(QPalette::WindowText) == QColor(255, 200, 61), facon == 3);
+    QVERIFY(lblPied->font().pointSize() >= controle<QLabel>(&m, "lblNbBulletinsJeu")->font().pointSize());
+    QVERIFY2(QFontMetrics(lblPied->font()).horizontalAdvance(pied) <= lblPied->width(), qPrintable(pied));
+    // The guarantee field does not apply to the best chance.
+    QCOMPARE(m.SpinConditions()[24]->isEnabled(), facon != 3);
+}
+
+void TestChancesReduction::ligneDesListesOuvertes_data()
+{
+    QTest::addColumn<int>("origine");
+    QTest::addColumn<int>("nb");
+    QTest::addColumn<int>("pireCas");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("court");
+    QTest::addRow("fichier") << int(OrigineJeu::Fichier) << 12345 << 9
+                             << u"Grilles ouvertes : 12\u202F345 grilles (6172,5 €) — pire cas 9"_s
+                             << u"Grilles ouvertes : 12\u202F345 grilles — pire cas 9"_s;
+    QTest::addRow("fichier sur des pronostics incomplets") << int(OrigineJeu::Fichier) << 1 << -1
+                                                           << u"Grilles ouvertes : 1 grille (0,5 €)"_s
+                                                           << u"Grilles ouvertes : 1 grille"_s;
+    QTest::addRow("liste vidée") << int(OrigineJeu::Calcul) << 0 << -1
+                                 << u"Prochain calcul : réduction habituelle, garantie 12"_s
+                                 << u"Prochain calcul : réduction habituelle, garantie 12"_s;
+}
+
+// A list opened from a file has no way nor guarantee of its own: the line
+// gives its worst case; large counts have a shorter form without the cost.
+void TestChancesReduction::ligneDesListesOuvertes()
+{
+    QFETCH(int, origine);
+    QFETCH(int, nb);
+    QFETCH(int, pireCas);
+    QFETCH(QString, texte);
+    QFETCH(QString, court);
+    EtatJeu e;
+    e.origine = OrigineJeu(origine);
+    e.nbGrilles = nb;
+    e.pireCas = pireCas;
+    const LigneJeu l = decrireJeu(e);
+    QCOMPARE(l.texte, texte);
+    QCOMPARE(l.court, court);
+    QVERIFY(!l.sansGarantie);
+}
+
+void TestChancesReduction::garantieHorsConditions()
+{
+    // Conditions that drop tickets: the guarantee holds on the kept ones only.
+    Essai e;
+    TfrmMain& m = e.main();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    preparerReduction(m, 1, 11);
+    // At least three "N": a dropped ticket with none is three signs off.
+    m.SpinConditions()[2]->setValue(3);
+    cliquer(controle<TzuButton>(&m, "Btn05"));
+    cliquer(boutonCadre(&m, "pgReduireBtnGo"));
+    const int pireCas = calculerChances(m.BulletinsJeu(), m.pronostics(), {}).pireCas;
+    QVERIFY(pireCas < 11);
+    QVERIFY2(texte(&m, "lblPied").endsWith(
+                 u"garantie 11 sur les grilles retenues (pire cas %1 hors conditions)"_s.arg(pireCas)),
+             qPrintable(texte(&m, "lblPied")));
+}
+
+void TestChancesReduction::faconsSelonLeMode_data()
+{
+    QTest::addColumn<int>("facon");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("pied");
+    QTest::addColumn<bool>("ecartee"); // ruled out: the run gives the plain result
+    QTest::addRow("optimisée en mode système")
+        << 1 << 2
+        << u"Prochain calcul : réduction habituelle, garantie 11 (« optimisée » : seulement avec les conditions)"_s
+        << true;
+    QTest::addRow("orienté en mode conditions")
+        << 2 << 1
+        << u"Prochain calcul : réduction habituelle, garantie 11 (« système orienté » : seulement avec un système réducteur)"_s
+        << true;
+    QTest::addRow("optimisée en mode conditions") << 1 << 1 << u"Prochain calcul : optimisée, garantie 11"_s << false;
+    QTest::addRow("meilleures chances") << 3 << 2
+                                        << u"Prochain calcul : meilleures chances pour 7 grilles (3,5 €) — SANS GARANTIE"_s
+                                        << false;
+}
+
+// Before the run the page names the way it applies; a way the mode rules out
+// is named with the reason, is disabled in the options, and the run is plain.
+void TestChancesReduction::faconsSelonLeMode()
+{
+    QFETCH(int, facon);
+    QFETCH(int, mode);
+    QFETCH(QString, pied);
+    QFETCH(bool, ecartee);
+    Essai e;
+    TfrmMain& m = e.main();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    preparerReduction(m, mode, 11);
+    OptionsReduction o;
+    o.facon = FaconReduction(facon);
+    o.secondes = 2;
+    o.budget = 7;
+    o.ecrire(m.IniReglages());
+    cliquer(controle<TzuButton>(&m, "Btn05"));
+    m.AfficherJeu();
+    QCOMPARE(texte(&m, "lblPied"), pied);
+
+    bool permis = true;
+    QString raison;
+    repondreAuxOptions(m, [&](TfrmOptionsReduction* d) {
+        auto* r = controle<QRadioButton>(d, QStringLiteral("rbFacon%1").arg(facon).toLatin1().constData());
+        permis = r->isEnabled();
+        raison = texte(d, QStringLiteral("lblDetailFacon%1").arg(facon).toLatin1().constData());
+        d->reject();
+    });
+    QCOMPARE(permis, !ecartee);
+    QCOMPARE(raison.startsWith(u"ne s'applique pas : "_s), ecartee);
+
+    if (ecartee) {
+        const TIntegerList reference = simple(m, mode);
+        cliquer(boutonCadre(&m, "pgReduireBtnGo"));
+        QCOMPARE(m.BulletinsJeu(), reference);
+        QVERIFY2(texte(&m, "lblPied").startsWith(u"Réduction habituelle : "_s), qPrintable(texte(&m, "lblPied")));
     }
 }
 

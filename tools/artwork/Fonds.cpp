@@ -107,8 +107,8 @@ void principal()
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(154.5, 65.5, 461, 390));
 
-    texte(p, QRectF(155, 460, 460, 16), QStringLiteral("Pronostics  ·  Conditions  ·  Réduction  ·  Gains"), 10,
-          Qt::AlignCenter, QColor(150, 180, 220), false);
+    // The line under the page area is the window's own (the steps of the
+    // work, or what is played).
     p.setPen(QColor(92, 148, 220));
     p.drawRect(QRectF(0.5, 0.5, 639, 479));
     p.end();
@@ -385,17 +385,10 @@ void optionsReduction()
         QStringLiteral("Orienter le système vers les signes probables"),
         QStringLiteral("Meilleures chances pour un budget"),
     };
-    const QString details[4] = {
-        QStringLiteral("le résultat de toujours"),
-        QStringLiteral("moins de grilles, même garantie"),
-        QStringLiteral("même garantie, plus de chances de 12 et 13"),
-        QStringLiteral("SANS GARANTIE"),
-    };
+    // The line under each title is the dialog's: it says why a way does not apply.
     for (int k = 0; k < 4; ++k) {
         const qreal y = 72 + 26 * k;
         texte(p, QRectF(66, y - 1, 326, 14), titres[k], 11, Qt::AlignLeft | Qt::AlignVCenter);
-        texte(p, QRectF(66, y + 12, 326, 12), details[k], 9, Qt::AlignLeft | Qt::AlignVCenter,
-              k == 3 ? kAccent : kLight, k == 3);
     }
     panneau(p, QRectF(20, 186, 380, 76));
     const QString libelles[3] = {
