@@ -3,16 +3,20 @@
 #include <QDialog>
 #include <QSpinBox>
 
+#include "LabelAjuste.h"
 #include "TImage.h"
 
 #include <algorithm>
 
 namespace zintara {
 
-QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
-                   Qt::Alignment alignement, bool gras, const QString& texte, int tag)
+namespace {
+
+template <class Label>
+Label* preparerLabel(Label* l, const QString& nom, const QRect& geometrie, Qt::Alignment alignement, bool gras,
+                     const QString& texte, int tag)
 {
-    auto* l = new QLabel(texte, parent);
+    l->setText(texte);
     l->setObjectName(nom);
     // Labels show team names and other texts that come from the user or a
     // download: a name such as "<i>Nice</i>" must show as typed.
@@ -31,6 +35,20 @@ QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
     l->setPalette(p);
     l->setContentsMargins(0, 0, 0, 0);
     return l;
+}
+
+} // namespace
+
+QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
+                   Qt::Alignment alignement, bool gras, const QString& texte, int tag)
+{
+    return preparerLabel(new QLabel(parent), nom, geometrie, alignement, gras, texte, tag);
+}
+
+LabelAjuste* creerLabelAjuste(QWidget* parent, const QString& nom, const QRect& geometrie,
+                              Qt::Alignment alignement, bool gras, int tag)
+{
+    return preparerLabel(new LabelAjuste(parent), nom, geometrie, alignement, gras, {}, tag);
 }
 
 QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,

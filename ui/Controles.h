@@ -20,6 +20,11 @@ inline const QColor couleurFocus(0, 91, 191);
 QLabel* creerLabel(QWidget* parent, const QString& nom, const QRect& geometrie,
                    Qt::Alignment alignement, bool gras, const QString& texte = {}, int tag = 0);
 
+// The same for a name of any length (see LabelAjuste.h).
+class LabelAjuste;
+LabelAjuste* creerLabelAjuste(QWidget* parent, const QString& nom, const QRect& geometrie,
+                              Qt::Alignment alignement, bool gras, int tag);
+
 // A condition spin edit: bold, its start value also kept as its Tag (the
 // value a reset gives back).
 QSpinBox* creerSpinCondition(QWidget* parent, const QString& nom, const QRect& geometrie, int min,

@@ -33,20 +33,25 @@ constexpr std::array<QPoint, NbConditions> positions{{
 QRect placeRetires(int k)
 {
     const QPoint s = positions[std::size_t(k)];
+    // Just outside the panel, left of its edge: inside, "Mini" and "Maxi"
+    // leave no room for the larger counts.
     if (k < 18)
-        return {s.x() - 62, s.y() + 4, 30, 14};
+        return {s.x() - 93, s.y() + 4, 30, 14};
     return {s.x() - (k < 21 ? 110 : 118), s.y() + 4, 30, 14};
 }
 
-// A count short enough for its 30 pixels: "−734", "−12 k", "−1,6 M".
+// A count short enough for its 30 pixels: "−734", "−8,1k", "−12k",
+// "−1,6M". The hint gives it whole.
 QString compact(std::int32_t n)
 {
     const QLocale l;
-    if (n < 10000)
+    if (n < 1000)
         return QStringLiteral("−%1").arg(n);
+    if (n < 10000)
+        return QStringLiteral("−%1k").arg(l.toString(n / 1e3, 'f', 1));
     if (n < 1000000)
-        return QStringLiteral("−%1 k").arg(n / 1000);
-    return QStringLiteral("−%1 M").arg(l.toString(n / 1e6, 'f', 1));
+        return QStringLiteral("−%1k").arg(n / 1000);
+    return QStringLiteral("−%1M").arg(l.toString(n / 1e6, 'f', 1));
 }
 
 QString pourcentage(std::int32_t n, std::int32_t total)
@@ -61,13 +66,12 @@ void colorer(QLabel* l, const QColor& c)
     l->setPalette(p);
 }
 
-// The count in the page's bold; the longer warning in a smaller plain font,
-// so that it fits left of the command buttons.
+// The count in the page's bold, a warning in its plain font.
 void styler(QLabel* l, const QColor& couleur, bool avertissement)
 {
     colorer(l, couleur);
     QFont f = l->font();
-    f.setPointSize(avertissement ? 7 : 8);
+    f.setPointSize(8);
     f.setBold(!avertissement);
     l->setFont(f);
 }
@@ -110,7 +114,11 @@ PageConditions::PageConditions(TfrmMain& main, QWidget* parent)
         m_lblRetires[std::size_t(k)]->setFont(QFont(m_lblRetires[std::size_t(k)]->font().family(), 7));
         colorer(m_lblRetires[std::size_t(k)], QColor(255, 196, 84));
     }
-    m_lblDecompte = creerLabel(this, QStringLiteral("lblDecompte"), QRect(20, 53, 226, 15), Qt::AlignLeft, true);
+    // The count has the main window's line under the page to itself (see
+    // TfrmMain::afficherPied): the strip under the mode buttons is too narrow
+    // for the large counts.
+    m_lblDecompte = creerLabel(&m_main, QStringLiteral("lblDecompte"), QRect(4, 457, 632, 21), Qt::AlignCenter, true);
+    m_lblDecompte->hide();
     m_decompte = new DecompteDirect(this);
     connect(m_decompte, &DecompteDirect::resultat, this, &PageConditions::afficherDecompte);
 

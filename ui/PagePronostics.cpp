@@ -65,10 +65,10 @@ PagePronostics::PagePronostics(TfrmMain& main, QWidget* parent)
         }
 
     for (int m = 0; m < NbMatchs; ++m) {
-        creerLabel(this, QStringLiteral("lblEquipe%1").arg(2 * m + 1),
-                   QRect(180, 74 + 24 * m, 126, 13), Qt::AlignRight, true, {}, 2 * m + 1);
-        creerLabel(this, QStringLiteral("lblEquipe%1").arg(2 * m + 2),
-                   QRect(330, 74 + 24 * m, 126, 13), Qt::AlignLeft, true, {}, 2 * m + 2);
+        creerLabelAjuste(this, QStringLiteral("lblEquipe%1").arg(2 * m + 1),
+                         QRect(180, 74 + 24 * m, 126, 13), Qt::AlignRight, true, 2 * m + 1);
+        creerLabelAjuste(this, QStringLiteral("lblEquipe%1").arg(2 * m + 2),
+                         QRect(330, 74 + 24 * m, 126, 13), Qt::AlignLeft, true, 2 * m + 2);
     }
 
     const char* colonnes[3] = {"1", "N", "2"};

@@ -87,7 +87,9 @@ TfrmEquipes::TfrmEquipes(TfrmMain& main) : QDialog(&main), m_main(main) {
     m_lblTelechargement->setObjectName(QStringLiteral("lblTelechargement"));
     m_lblTelechargement->setTextFormat(Qt::PlainText);
     m_lblTelechargement->setAlignment(Qt::AlignCenter);
-    m_lblTelechargement->setGeometry(20, 455, 310, 18);
+    m_lblTelechargement->setWordWrap(true);
+    // Beside the download button, clear of the painted captions.
+    m_lblTelechargement->setGeometry(8, 30, 97, 54);
     m_lblTelechargement->hide();
 
     for (int n = 1; n <= 26; ++n) {

@@ -98,10 +98,10 @@ TfrmInfos2::TfrmInfos2(TzuIniFiles& reglages)
     m_grille->setPixmap(vide);
 
     for (int m = 0; m < NbMatchs; ++m) {
-        creerLabel(this, QStringLiteral("lblEquipe%1").arg(2 * m + 1),
-                   QRect(66, 25 + 16 * m, 106, 13), Qt::AlignRight, false, {}, 2 * m + 1);
-        creerLabel(this, QStringLiteral("lblEquipe%1").arg(2 * m + 2),
-                   QRect(190, 25 + 16 * m, 106, 13), Qt::AlignLeft, false, {}, 2 * m + 2);
+        creerLabelAjuste(this, QStringLiteral("lblEquipe%1").arg(2 * m + 1),
+                         QRect(66, 25 + 16 * m, 106, 13), Qt::AlignRight, false, 2 * m + 1);
+        creerLabelAjuste(this, QStringLiteral("lblEquipe%1").arg(2 * m + 2),
+                         QRect(190, 25 + 16 * m, 106, 13), Qt::AlignLeft, false, 2 * m + 2);
     }
 
     move(lireEntier(m_reglages, reglages::frmInfos2_XPos),

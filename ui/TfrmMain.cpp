@@ -371,6 +371,12 @@ void TfrmMain::afficherPied()
         f.setPointSize(8);
         p.setColor(QPalette::WindowText, QColor(150, 180, 220));
     }
+    // The conditions page shows its live count there instead.
+    if (auto* decompte = findChild<QLabel*>(QStringLiteral("lblDecompte"))) {
+        const bool conditions = m_notebook->currentIndex() == 1;
+        decompte->setVisible(conditions);
+        m_pied->setVisible(!conditions);
+    }
     m_pied->setFont(f);
     m_pied->setPalette(p);
     m_pied->setText(texte);

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "BoutonsCadres.h"
+#include "LabelAjuste.h"
 #include "Controles.h"
 #include "Decompte.h"
 #include "MeilleuresChances.h"
@@ -80,8 +81,7 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
     for (int i = 0; i < 3; ++i) {
         m_imgEtapes[i] = new TImage(this, QStringLiteral("imgEtape%1").arg(i + 1),
                                     QRect(48, 62 + 21 * i, 20, 20));
-        m_lblEtapes[i] = creerLabel(this, QStringLiteral("lblEtape%1").arg(i + 1),
-                                    QRect(71, 66 + 21 * i, 241, 13), Qt::AlignLeft, true);
+        m_lblEtapes[i] = creerLigneEtape(i);
     }
 
     m_barre = new QProgressBar(this);
@@ -89,8 +89,7 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
     m_barre->setGeometry(43, 137, 274, 21);
     if (passe) {
         m_imgEtapes[3] = new TImage(this, QStringLiteral("imgEtape4"), QRect(48, 62 + 21 * 3, 20, 20));
-        m_lblEtapes[3] = creerLabel(this, QStringLiteral("lblEtape4"), QRect(71, 66 + 21 * 3, 241, 13),
-                                    Qt::AlignLeft, true);
+        m_lblEtapes[3] = creerLigneEtape(3);
         m_barre->setGeometry(43, 158, 274, 14);
     }
     m_barre->setRange(0, 100);
@@ -112,6 +111,16 @@ TfrmProgress::TfrmProgress(QWidget* owner, const DemandeCalcul& demande, TIntege
 }
 
 TfrmProgress::~TfrmProgress() = default;
+
+QLabel* TfrmProgress::creerLigneEtape(int i)
+{
+    // The line has a fixed width; a long text (the count of a large
+    // forecast) is drawn a little smaller, never below 7 points.
+    LabelAjuste* l = creerLabelAjuste(this, QStringLiteral("lblEtape%1").arg(i + 1), QRect(71, 66 + 21 * i, 241, 13),
+                                      Qt::AlignLeft, true, 0);
+    l->setTailleMin(7);
+    return l;
+}
 
 void TfrmProgress::creerBoutonGarder()
 {
@@ -271,14 +280,7 @@ void TfrmProgress::etape(int ligne, EtatEtape etat, const std::string& texte)
         img->setPixmap(m_icones[1]);
         break;
     }
-    const QString t = QString::fromStdString(texte);
-    // The line has a fixed width; a font wider than the one the window was
-    // drawn for gets smaller until the whole text shows.
-    QFont f = lbl->font();
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(t) > lbl->width())
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    lbl->setFont(f);
-    lbl->setText(t);
+    lbl->setText(QString::fromStdString(texte));
     // A step that starts without a progress point is seen at once.
     if (etat == EtatEtape::EnCours)
         m_barre->setValue(0);

@@ -107,6 +107,7 @@ private:
     bool m_garderMeilleur = false;
     QPushButton* m_btnGarder = nullptr;
     void creerBoutonGarder();
+    QLabel* creerLigneEtape(int i);
     int m_points = 0;
     std::array<QPixmap, 2> m_icones; // ICN_0 step in progress, ICN_1 step finished
     void executerFacon();

@@ -29,20 +29,18 @@ VerifierJeu::VerifierJeu(TfrmMain& main, QWidget* page) : QObject(page), m_main(
 {
     m_bouton = new QPushButton(QStringLiteral("Vérifier"), page);
     m_bouton->setObjectName(QStringLiteral("pgReduireBtnVerifier"));
-    m_bouton->setGeometry(4, 45, 58, 17);
+    // Top left, so that the verdict has the whole row under the guarantee.
+    m_bouton->setGeometry(4, 2, 52, 17);
     m_bouton->setToolTip(QStringLiteral("Vérifier que les grilles tiennent la garantie choisie "
                                         "sur les pronostics et les conditions actuels"));
     m_bouton->setFocusPolicy(Qt::NoFocus);
     QFont f = m_bouton->font();
-    f.setPointSize(7);
+    f.setPointSize(8);
     m_bouton->setFont(f);
     m_bouton->setEnabled(false);
     connect(m_bouton, &QPushButton::clicked, this, &VerifierJeu::verifier);
 
-    m_verdict = creerLabel(page, QStringLiteral("lblVerdict"), QRect(66, 46, 180, 15), Qt::AlignLeft, false);
-    QFont fv = m_verdict->font();
-    fv.setPointSize(7);
-    m_verdict->setFont(fv);
+    m_verdict = creerLabel(page, QStringLiteral("lblVerdict"), QRect(4, 46, 242, 15), Qt::AlignLeft, false);
     page->installEventFilter(this);
     if (auto* garantie = page->findChild<QSpinBox*>(QStringLiteral("Cond_24")))
         connect(garantie, &QSpinBox::textChanged, this, &VerifierJeu::effacer);
