@@ -208,6 +208,7 @@ void PageConditions::actualiserDecompte()
     if (!modeConditions()) {
         // A stored system ignores the conditions: nothing to count.
         m_lblDecompte->clear();
+        m_main.afficherPied();
         for (QLabel* l : m_lblRetires)
             l->clear();
         m_decompte->demander({}, conditionsDeDepart()); // drops any count still running
@@ -250,6 +251,7 @@ void PageConditions::afficherDecompte(const DecompteConditions& d)
                                    .arg(l.toString(d.nbRetenus), l.toString(d.nbBase),
                                         pourcentage(d.nbRetenus, d.nbBase)));
     }
+    m_main.afficherPied();
 }
 
 } // namespace zintara

@@ -48,10 +48,15 @@ bool libre(const QRect& r, const QRect& ecran, const QRect& principale, const QL
     return true;
 }
 
-// A stored place counts when the player set one: a missing key is the first start.
+// A stored place counts when the player set one: a missing key is the first
+// start. Earlier versions wrote the fixed first place (10, 10 and 50, 50,
+// over the page buttons) at the end of every run where the window was not
+// moved: that place is taken as never chosen either.
 bool placeEnregistree(const TzuIniFiles& ini, const Reglage& x, const Reglage& y)
 {
-    return !lireTexte(ini, x, {}).isEmpty() && !lireTexte(ini, y, {}).isEmpty();
+    if (lireTexte(ini, x, {}).isEmpty() || lireTexte(ini, y, {}).isEmpty())
+        return false;
+    return lireEntier(ini, x) != x.defautEntier() || lireEntier(ini, y) != y.defautEntier();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Where the windows open. The info windows, at the first start or when their
 // stored place lies off every screen, go beside the main window on its
 // screen, where they hide none of its controls; a main window stored off
-// every screen comes back onto one. Places the player chose are kept.
+// every screen comes back onto one. Places the player chose are kept; the
+// fixed first place of earlier versions counts as none chosen.
 
 #include <QList>
 #include <QPoint>

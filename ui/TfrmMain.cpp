@@ -371,11 +371,11 @@ void TfrmMain::afficherPied()
         f.setPointSize(8);
         p.setColor(QPalette::WindowText, QColor(150, 180, 220));
     }
-    // The conditions page shows its live count there instead.
+    // The conditions page shows its live count there instead, when it has one.
     if (auto* decompte = findChild<QLabel*>(QStringLiteral("lblDecompte"))) {
-        const bool conditions = m_notebook->currentIndex() == 1;
-        decompte->setVisible(conditions);
-        m_pied->setVisible(!conditions);
+        const bool compte = m_notebook->currentIndex() == 1 && !decompte->text().isEmpty();
+        decompte->setVisible(compte);
+        m_pied->setVisible(!compte);
     }
     m_pied->setFont(f);
     m_pied->setPalette(p);

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void fenetres();
     void textesDeDepart();
     void positionsLuesEtEcrites();
+    void anciennePlaceParDefaut();
     void placementACote_data();
     void placementACote();
     void horsEcran_data();
@@ -74,6 +75,17 @@ void TestFrmInfos::positionsLuesEtEcrites()
                              + "\r\nfrmInfos_YPos=" + QByteArray::number(revenue.y()) + "\r\n"
                              "frmInfos2_XPos=123\r\nfrmInfos2_YPos=45\r\n"
                              "frmMain_XPos=10\r\nfrmMain_YPos=10\r\n"));
+}
+
+// Earlier versions put both windows over the page buttons and wrote that
+// place at the end of every run: it is not a place the player chose.
+void TestFrmInfos::anciennePlaceParDefaut()
+{
+    Essai e("[Reglages]\r\nfrmInfos_XPos=10\r\nfrmInfos_YPos=10\r\nfrmInfos2_XPos=50\r\nfrmInfos2_YPos=50\r\n"
+            "frmMain_XPos=10\r\nfrmMain_YPos=10\r\n");
+    const QRect principale(e.main().pos(), e.main().size());
+    QVERIFY(!QRect(e.infos().pos(), e.infos().size()).intersects(principale));
+    QVERIFY(!QRect(e.infos2().pos(), e.infos2().size()).intersects(principale));
 }
 
 void TestFrmInfos::placementACote_data()
