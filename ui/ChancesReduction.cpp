@@ -157,7 +157,7 @@ void ChancesReduction::actualiserLigne()
     EtatJeu etat = n > 0 && m_jeu.origine != OrigineJeu::Aucune ? m_jeu : prochain;
     etat.nbGrilles = n;
     if (n > 0 && etat.origine == OrigineJeu::Aucune)
-        etat.origine = OrigineJeu::Fichier; // a list put back from the last session
+        etat.origine = OrigineJeu::Reprise; // only the last session gives a list of no known origin
     etat.pireCas = m_pireCas;
     marquerGarantie(prochain.facon == FaconReduction::MeilleuresChances);
     m_ligne = decrireJeu(etat);

@@ -102,8 +102,9 @@ LigneJeu decrireJeu(const EtatJeu& e)
         return {debut + suite, debut + suite, false};
     }
     QString debut, fin;
-    if (e.origine == OrigineJeu::Fichier) {
-        debut = QStringLiteral("Grilles ouvertes : ");
+    if (e.origine == OrigineJeu::Fichier || e.origine == OrigineJeu::Reprise) {
+        debut = e.origine == OrigineJeu::Fichier ? QStringLiteral("Grilles ouvertes : ")
+                                                 : QStringLiteral("Grilles de la dernière séance : ");
         if (e.pireCas >= 0)
             fin = tiret() + QStringLiteral("pire cas %1").arg(e.pireCas);
     } else {

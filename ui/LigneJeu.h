@@ -11,7 +11,8 @@
 namespace zintara {
 
 // Where the list shown comes from.
-enum class OrigineJeu { Aucune, Calcul, Fichier };
+// Reprise: the list the last session left, put back at start.
+enum class OrigineJeu { Aucune, Calcul, Fichier, Reprise };
 
 struct EtatJeu {
     OrigineJeu origine = OrigineJeu::Aucune;

@@ -169,6 +169,9 @@ void TestChancesReduction::ligneDesListesOuvertes_data()
     QTest::addRow("fichier sur des pronostics incomplets") << int(OrigineJeu::Fichier) << 1 << -1
                                                            << u"Grilles ouvertes : 1 grille (0,5 €)"_s
                                                            << u"Grilles ouvertes : 1 grille"_s;
+    QTest::addRow("dernière séance") << int(OrigineJeu::Reprise) << 4 << 10
+                                     << u"Grilles de la dernière séance : 4 grilles (2,0 €) — pire cas 10"_s
+                                     << u"Grilles de la dernière séance : 4 grilles — pire cas 10"_s;
     QTest::addRow("liste vidée") << int(OrigineJeu::Calcul) << 0 << -1
                                  << u"Prochain calcul : réduction habituelle, garantie 12"_s
                                  << u"Prochain calcul : réduction habituelle, garantie 12"_s;
