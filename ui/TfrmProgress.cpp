@@ -128,9 +128,16 @@ void TfrmProgress::creerBoutonGarder()
     // far is kept, where "Annuler" gives back the list of before the run.
     m_btnGarder = new QPushButton(QStringLiteral("Garder le meilleur"), this);
     m_btnGarder->setObjectName(QStringLiteral("btnGarderMeilleur"));
-    m_btnGarder->setGeometry(58, 184, 130, 28);
+    m_btnGarder->setGeometry(46, 184, 144, 28);
     m_btnGarder->setToolTip(QStringLiteral("Arrêter l'optimisation et garder la meilleure liste trouvée"));
     m_btnGarder->setFocusPolicy(Qt::NoFocus);
+    // In the look of the picture button beside it.
+    m_btnGarder->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; border: 1px solid rgb(92, 148, 220); border-radius: 6px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(40, 100, 190), stop:1 rgb(10, 50, 120)); }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 rgb(60, 130, 220),"
+        " stop:1 rgb(20, 70, 150)); }"
+        "QPushButton:disabled { color: rgb(150, 165, 190); background: rgb(20, 45, 90); }"));
     m_btnGarder->setEnabled(false); // nothing to keep before the pass has found a list
     connect(m_btnGarder, &QPushButton::clicked, this, [this] {
         m_garderDemande = true;

@@ -208,6 +208,7 @@ private Q_SLOTS:
     void pages();
     void fenetresInfos();
     void dialogues();
+    void progression_data();
     void progression();
 };
 
@@ -307,15 +308,26 @@ void TestTextesEntiers::dialogues()
     QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
 }
 
+void TestTextesEntiers::progression_data()
+{
+    QTest::addColumn<int>("facon");
+    QTest::addRow("réduction habituelle") << int(FaconReduction::Simple);
+    QTest::addRow("optimisée, avec sa ligne et son bouton de plus") << int(FaconReduction::Optimisee);
+}
+
 // The progress window on the largest forecast, checked at its first
 // progress point and then stopped.
 void TestTextesEntiers::progression()
 {
+    QFETCH(int, facon);
     Essai e;
     TfrmMain& m = e.main();
     m.show();
     remplir(m, toutEnTriples());
     controle<QRadioButton>(&m, "RadioButton2")->setChecked(true);
+    OptionsReduction o;
+    o.facon = FaconReduction(facon);
+    o.ecrire(m.IniReglages());
     QStringList f;
     bool vu = false;
     TfrmProgress::setCrochet([&](TfrmProgress& p, int) {
