@@ -101,6 +101,21 @@ void ChancesReduction::apresCalcul(const DemandeCalcul& d, bool termine, const Q
     m_jeu.facon = FaconReduction(d.facon);
     m_jeu.conditions = d.ModeCalcul == 1;
     m_jeu.garantie = d.garantie;
+    m_pronosticsCalcul = d.pronostics;
+    m_conditionsCalcul = d.conditions;
+}
+
+bool ChancesReduction::memeDemande() const
+{
+    if (modeConditions() != m_jeu.conditions || valeurSpin(m_main.SpinConditions()[24]) != m_jeu.garantie
+        || m_main.pronostics() != m_pronosticsCalcul)
+        return false;
+    if (!m_jeu.conditions)
+        return true;
+    for (int k = 0; k < NbConditions; ++k)
+        if (valeurSpin(m_main.SpinConditions()[std::size_t(k)]) != m_conditionsCalcul[std::size_t(k)])
+            return false;
+    return true;
 }
 
 void ChancesReduction::apresChargement()
@@ -159,6 +174,7 @@ void ChancesReduction::actualiserLigne()
     if (n > 0 && etat.origine == OrigineJeu::Aucune)
         etat.origine = OrigineJeu::Reprise; // only the last session gives a list of no known origin
     etat.pireCas = m_pireCas;
+    etat.perime = etat.origine == OrigineJeu::Calcul && !memeDemande();
     marquerGarantie(prochain.facon == FaconReduction::MeilleuresChances);
     m_ligne = decrireJeu(etat);
     m_main.afficherPied();

@@ -8,7 +8,9 @@
 #include <QObject>
 #include <QString>
 
+#include "Conditions.h"
 #include "LigneJeu.h"
+#include "Pronostics.h"
 
 class QLabel;
 class QPushButton;
@@ -54,6 +56,11 @@ private:
     QLabel* m_chances = nullptr;
     QString m_note;
     EtatJeu m_jeu; // where the list shown comes from
+    // What the run that made the list was asked: the line says when the
+    // page no longer asks the same.
+    TPronostics m_pronosticsCalcul{};
+    TConditions m_conditionsCalcul{};
+    bool memeDemande() const;
     int m_pireCas = -1; // of the list shown over the whole base, -1 unknown
     LigneJeu m_ligne;
 };

@@ -109,10 +109,13 @@ LigneJeu decrireJeu(const EtatJeu& e)
             fin = tiret() + QStringLiteral("pire cas %1").arg(e.pireCas);
     } else {
         debut = majuscule(nomFacon(e.facon)) + QStringLiteral(" : ");
-        fin = tiret() + (budget ? sansGarantie(e.pireCas) : garantieTenue(e));
+        if (e.perime)
+            fin = tiret() + QStringLiteral("calculées pour d'autres pronostics ou conditions");
+        else
+            fin = tiret() + (budget ? sansGarantie(e.pireCas) : garantieTenue(e));
     }
     return {debut + grillesEtCout(e.nbGrilles) + fin, debut + grilles(e.nbGrilles) + fin,
-            budget && e.origine == OrigineJeu::Calcul};
+            budget && e.origine == OrigineJeu::Calcul && !e.perime};
 }
 
 } // namespace zintara

@@ -27,6 +27,9 @@ struct EtatJeu {
     int garantie = 12;       // asked of the run
     int budget = 100;        // tickets of a best-chance run to come
     int pireCas = -1;        // worst case of the list over the whole base; -1 unknown
+    // The forecast, the conditions, the mode or the guarantee changed since
+    // the run: what it promised no longer says anything of the list.
+    bool perime = false;
 };
 
 struct LigneJeu {

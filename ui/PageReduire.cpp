@@ -102,6 +102,8 @@ PageReduire::PageReduire(TfrmMain& main, QWidget* parent)
 
 const LigneJeu& PageReduire::ligneJeu() const { return m_chances->ligneJeu(); }
 
+void PageReduire::actualiserLigne() { m_chances->actualiserLigne(); }
+
 void PageReduire::AfficherJeu()
 {
     const int n = m_main.BulletinsJeu().Count();

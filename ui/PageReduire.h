@@ -36,8 +36,10 @@ public:
     void pgReduireBtnEnregistrerButtonClick();
     void pgReduireBtnImprimerButtonClick();
 
-    // What is played, for the line under the page.
+    // What is played, for the line under the page, and its refresh when
+    // the page is shown again (the forecast may have changed meanwhile).
     const LigneJeu& ligneJeu() const;
+    void actualiserLigne();
 
     // Name of the copy of the previous list kept in the temporary folder
     // while a run goes on.

@@ -343,6 +343,8 @@ void TfrmMain::Btn03Click(const QString& nomBouton)
 void TfrmMain::afficherPage(int index)
 {
     m_notebook->setCurrentIndex(index);
+    if (m_pageReduire && m_notebook->currentWidget() == m_pageReduire)
+        m_pageReduire->actualiserLigne();
     afficherPied();
     if (m_infos)
         m_infos->setVisible(index < 2);

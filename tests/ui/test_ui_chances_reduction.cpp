@@ -72,6 +72,8 @@ private Q_SLOTS:
     void ligneDesListesOuvertes_data();
     void ligneDesListesOuvertes();
     void garantieHorsConditions();
+    void ligneApresUnChangement_data();
+    void ligneApresUnChangement();
     void faconsSelonLeMode_data();
     void faconsSelonLeMode();
     void noteSystemePlusPetit_data();
@@ -212,6 +214,50 @@ void TestChancesReduction::garantieHorsConditions()
     QVERIFY(pireCas < 11);
     QVERIFY2(texte(&m, "lblPied").endsWith(
                  u"garantie 11 sur les grilles retenues (pire cas %1 hors conditions)"_s.arg(pireCas)),
+             qPrintable(texte(&m, "lblPied")));
+}
+
+// The line speaks of the run's forecast and conditions: once they change,
+// it says the tickets were computed for others.
+void TestChancesReduction::ligneApresUnChangement_data()
+{
+    QTest::addColumn<int>("changement"); // 0 forecast, 1 condition, 2 guarantee, 3 mode
+    QTest::addRow("pronostic") << 0;
+    QTest::addRow("condition") << 1;
+    QTest::addRow("garantie") << 2;
+    QTest::addRow("mode") << 3;
+}
+
+void TestChancesReduction::ligneApresUnChangement()
+{
+    QFETCH(int, changement);
+    Essai e;
+    TfrmMain& m = e.main();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    preparerReduction(m, 1, 11);
+    cliquer(controle<TzuButton>(&m, "Btn05"));
+    cliquer(boutonCadre(&m, "pgReduireBtnGo"));
+    const QString apres = texte(&m, "lblPied");
+    QVERIFY2(apres.endsWith(u"garantie 11"_s), qPrintable(apres));
+    cliquer(controle<TzuButton>(&m, "Btn04"));
+    switch (changement) {
+    case 0:
+        m.changerClasse(3 * 12 + 1, csPossible);
+        m.Recompter();
+        break;
+    case 1:
+        m.SpinConditions()[2]->setValue(1);
+        break;
+    case 2:
+        m.SpinConditions()[24]->setValue(10);
+        break;
+    case 3:
+        controle<QRadioButton>(&m, "RadioButton1")->setChecked(true);
+        break;
+    }
+    cliquer(controle<TzuButton>(&m, "Btn05"));
+    QVERIFY2(texte(&m, "lblPied").endsWith(u" — calculées pour d'autres pronostics ou conditions"_s),
              qPrintable(texte(&m, "lblPied")));
 }
 
