@@ -1,6 +1,5 @@
 #include "ChancesReduction.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -157,9 +156,14 @@ void ChancesReduction::actualiser()
         QString texte = QStringLiteral("13 : %1 · 12+ : %2 · 11+ : %3 · 10+ : %4")
                             .arg(pc(c.auMoins(13)), pc(c.auMoins(12)), pc(c.auMoins(11)), pc(c.auMoins(10)));
         m_chances->setToolTip(QStringLiteral("Chances de la liste selon les poids des classes : ") + texte);
-        // The note matters more than the details of the odds, which stay in the tooltip.
-        if (!m_note.isEmpty())
+        // The note matters more than the details of the odds, which stay in
+        // the tooltip; the line keeps its size, so the odds go when both do
+        // not fit.
+        if (!m_note.isEmpty()) {
             texte = m_note + QStringLiteral(" · 12+ : ") + pc(c.auMoins(12));
+            if (m_chances->fontMetrics().horizontalAdvance(texte) > m_chances->width())
+                texte = m_note;
+        }
         m_chances->setText(texte);
     }
     actualiserLigne();

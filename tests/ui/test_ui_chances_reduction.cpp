@@ -362,7 +362,10 @@ void TestChancesReduction::noteSystemePlusPetit()
     if (note)
         QVERIFY2(nbSysteme > 0 && nbSysteme < nbJeu, qPrintable(u"%1 %2"_s.arg(nbSysteme).arg(nbJeu)));
     QCOMPARE(chances.startsWith(attendu), note);
-    QVERIFY2(chances.contains(u"12+ : "_s), qPrintable(chances));
+    // Whole at the line's size, the odds at least in its hint.
+    const auto* ligne = controle<QLabel>(&m, "lblChances");
+    QVERIFY2(ligne->fontMetrics().horizontalAdvance(chances) <= ligne->width(), qPrintable(chances));
+    QVERIFY2(ligne->toolTip().contains(u"12+ : "_s), qPrintable(ligne->toolTip()));
 }
 
 void TestChancesReduction::arreterLaPasse_data()
