@@ -1,0 +1,314 @@
+#include "Aides.h"
+#include "Journee.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <stdexcept>
+
+using namespace zintara;
+using namespace zintara::essais;
+
+namespace {
+
+CodesResultats resultats(const std::string& signes) // "1", "N", "2", "G", "?"
+{
+    CodesResultats r{};
+    for (int j = 0; j < NbMatchs; ++j)
+        r[std::size_t(j)] = int(std::string("1N2G?").find(signes[std::size_t(j)]));
+    return r;
+}
+
+TIntegerList liste(const std::vector<std::string>& grilles)
+{
+    TIntegerList l;
+    for (const auto& g : grilles)
+        l.Add(bulletin(g));
+    return l;
+}
+
+std::string texte(const Issue& issue)
+{
+    std::string t;
+    for (const auto& s : issue)
+        t += std::to_string(s.match) + "=" + std::to_string(s.signe) + " ";
+    return t;
+}
+
+// The matchday by the obvious route: every outcome of the open matches in
+// turn, every ticket's right answers counted match by match.
+struct Attendu {
+    std::array<std::int32_t, 4> possibles{};
+    int meilleurPossible = 0;
+    std::array<double, 4> probabilites{};
+    int rangVise = 0;
+    std::set<std::string> issues;
+};
+
+Attendu journeeLente(const TIntegerList& grilles, const CodesResultats& r, const ProbabilitesSignes& p)
+{
+    std::vector<int> ouverts;
+    for (int m = 0; m < NbMatchs; ++m)
+        if (r[std::size_t(m)] == ResultatAJouer)
+            ouverts.push_back(m);
+    std::size_t nbIssues = 1;
+    for (std::size_t i = 0; i < ouverts.size(); ++i)
+        nbIssues *= 3;
+
+    Attendu a;
+    std::vector<std::set<int>> atteints(std::size_t(grilles.Count()));
+    std::vector<std::pair<int, Issue>> meilleurs;
+    for (std::size_t n = 0; n < nbIssues; ++n) {
+        CodesResultats fini = r;
+        Issue issue;
+        double proba = 1;
+        std::size_t reste = n;
+        for (int m : ouverts) {
+            const int s = int(reste % 3);
+            reste /= 3;
+            fini[std::size_t(m)] = s;
+            issue.push_back({m, s});
+            const auto& q = p[std::size_t(m)];
+            proba *= q[std::size_t(s)] / (q[0] + q[1] + q[2]);
+        }
+        int meilleur = 0;
+        for (int t = 0; t < grilles.Count(); ++t) {
+            int bons = 0;
+            for (int m = 0; m < NbMatchs; ++m)
+                bons += fini[std::size_t(m)] == 3 || fini[std::size_t(m)] == signeDe(grilles[t], m);
+            atteints[std::size_t(t)].insert(bons);
+            meilleur = std::max(meilleur, bons);
+        }
+        if (meilleur >= 10)
+            a.probabilites[std::size_t(meilleur - 10)] += proba;
+        a.meilleurPossible = std::max(a.meilleurPossible, meilleur);
+        meilleurs.emplace_back(meilleur, issue);
+    }
+    for (const auto& s : atteints)
+        for (int k = 0; k < 4; ++k)
+            a.possibles[std::size_t(k)] += s.count(10 + k) ? 1 : 0;
+    if (!ouverts.empty())
+        for (int vise : {13, 12}) {
+            for (const auto& [meilleur, issue] : meilleurs)
+                if (meilleur == vise)
+                    a.issues.insert(texte(issue));
+            if (!a.issues.empty()) {
+                a.rangVise = vise;
+                break;
+            }
+        }
+    return a;
+}
+
+EtatJournee suivre(const TIntegerList& grilles, const CodesResultats& r, const ProbabilitesSignes& p,
+                   int maxIssues = 1 << 20)
+{
+    ProgressionMuette muette;
+    const auto e = suivreJournee(grilles, r, p, muette, maxIssues);
+    if (!e)
+        throw std::logic_error("annulé sans qu'on le demande");
+    return *e;
+}
+
+void comparer(const TIntegerList& grilles, const CodesResultats& r, const ProbabilitesSignes& p)
+{
+    const Attendu a = journeeLente(grilles, r, p);
+    const EtatJournee e = suivre(grilles, r, p);
+    EXPECT_EQ(e.possibles, a.possibles);
+    EXPECT_EQ(e.meilleurPossible, a.meilleurPossible);
+    double gagner = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(e.probabilites[k], a.probabilites[k], 1e-12) << "rang " << 10 + k;
+        gagner += a.probabilites[k];
+    }
+    EXPECT_NEAR(e.probabiliteGagner, gagner, 1e-12);
+    EXPECT_EQ(e.rangVise, a.rangVise);
+    EXPECT_EQ(e.nbIssues, std::int64_t(a.issues.size()));
+    std::set<std::string> issues;
+    for (const auto& i : e.issues)
+        issues.insert(texte(i));
+    EXPECT_EQ(issues, a.issues);
+    EXPECT_EQ(e.issues.size(), a.issues.size()) << "issue en double";
+}
+
+} // namespace
+
+// Random small lists gathered round one matchday, so that every rank occurs,
+// with "G", several matches open and unequal, sometimes zero, odds.
+TEST(Journee, CommeLeCompteDirect)
+{
+    std::mt19937 alea(37);
+    for (int essai = 0; essai < 300; ++essai) {
+        SCOPED_TRACE(essai);
+        CodeBulletin verite = 0;
+        for (int m = 0; m < NbMatchs; ++m)
+            verite = avecSigne(verite, m, int(alea() % 3));
+        TIntegerList grilles;
+        const int nb = 1 + int(alea() % 25);
+        for (int t = 0; t < nb; ++t) {
+            CodeBulletin g = verite;
+            for (int k = int(alea() % 6); k > 0; --k)
+                g = avecSigne(g, int(alea() % NbMatchs), int(alea() % 3));
+            grilles.Add(g);
+        }
+        CodesResultats r{};
+        for (int m = 0; m < NbMatchs; ++m)
+            r[std::size_t(m)] = signeDe(verite, m);
+        for (int k = int(alea() % 8); k > 0; --k)
+            r[std::size_t(alea() % NbMatchs)] = ResultatAJouer;
+        if (alea() % 4 == 0)
+            r[std::size_t(alea() % NbMatchs)] = 3;
+        ProbabilitesSignes p{};
+        for (auto& m : p)
+            for (auto& s : m)
+                s = double(alea() % 4); // 0 now and then
+        for (auto& m : p)
+            if (m[0] + m[1] + m[2] == 0)
+                m[alea() % 3] = 1;
+        comparer(grilles, r, p);
+    }
+}
+
+TEST(Journee, CasParticuliers)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> grilles;
+        const char* resultats;
+    };
+    const Cas cas[] = {
+        {"tout est connu", {"1111111111111", "111111111NN22"}, "1111111111111"},
+        {"tout est à jouer", {"1111111111111", "2222222222222"}, "?????????????"},
+        {"liste vide", {}, "11111?1111111"},
+        {"G et à jouer", {"1N21N21N21N21"}, "GGG??????GGG1"},
+        {"aucun rang encore possible", {"2222222222222"}, "1111111111??1"},
+        {"une même grille deux fois", {"11111N1111111", "11111N1111111"}, "11111?1111?11"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        comparer(liste(c.grilles), resultats(c.resultats), probabilitesEgales());
+    }
+}
+
+TEST(Journee, CeQuIlFaut)
+{
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> grilles;
+        const char* resultats;
+        int maxIssues;
+        const char* texte;
+        std::int64_t nbIssues;
+    };
+    const Cas cas[] = {
+        {"un 13 encore possible", {"111111N111111"}, "111111?111?11", 8, "13 si : 7 → N, 11 → 1", 1},
+        {"deux issues", {"111111N111111", "1111112111111"}, "111111?111?11", 8,
+         "13 si : 7 → N, 11 → 1 ou 7 → 2, 11 → 1", 2},
+        // One wrong answer already: a 12 needs the two open matches right.
+        {"sinon un 12", {"211111N111111"}, "111111?111?11", 8, "12 si : 7 → N, 11 → 1", 1},
+        {"trop d'issues", {"1111111111111", "N111111111111", "2111111111111", "1N11111111111"}, "??11111111111", 3,
+         "", 4},
+        {"rien de possible", {"2222222222222"}, "111111?111?11", 8, "", 0},
+        {"rien à jouer", {"1111111111111"}, "1111111111111", 8, "", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const EtatJournee e = suivre(liste(c.grilles), resultats(c.resultats), probabilitesEgales(), c.maxIssues);
+        EXPECT_EQ(texteIssues(e), c.texte);
+        EXPECT_EQ(e.nbIssues, c.nbIssues);
+    }
+}
+
+// The forecast's class weights, as the odds line uses them: an outcome the
+// forecast does not play never happens, the others in their classes' ratio.
+TEST(Journee, PoidsDuPronostic)
+{
+    const std::array<const char*, NbMatchs> signes{"1N2", "1N", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+    const std::array<const char*, NbMatchs> classes{"123", "12", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1"};
+    const TPronostics p = pronostic(signes, &classes);
+    const TIntegerList grilles = liste({"1111111111111"});
+    const EtatJournee e = suivre(grilles, resultats("??11111111111"), probabilitesSignes(p, PoidsClasses{}));
+    // 13 when both are "1": 0.6 * 2/3; 12 when one of them is.
+    EXPECT_NEAR(e.probabilites[3], 0.6 * (60.0 / 90.0), 1e-12);
+    EXPECT_NEAR(e.probabilites[2], 0.6 * (30.0 / 90.0) + 0.4 * (60.0 / 90.0), 1e-12);
+    EXPECT_NEAR(e.probabilites[1], 0.4 * (30.0 / 90.0), 1e-12);
+    EXPECT_NEAR(e.probabiliteGagner, 1.0, 1e-12);
+}
+
+TEST(Journee, Refus)
+{
+    const TIntegerList grilles = liste({"1111111111111"});
+    ProbabilitesSignes nulle = probabilitesEgales();
+    nulle[1] = {0, 0, 0};
+    ProbabilitesSignes negative = probabilitesEgales();
+    negative[1] = {1, -1, 1};
+    const std::pair<CodesResultats, ProbabilitesSignes> refus[] = {
+        {resultats("1?11111111111"), nulle},
+        {resultats("1?11111111111"), negative},
+        {[] {
+             CodesResultats r = resultats("1111111111111");
+             r[4] = 5;
+             return r;
+         }(),
+         probabilitesEgales()},
+    };
+    for (const auto& [r, p] : refus)
+        EXPECT_THROW(suivre(grilles, r, p), std::invalid_argument);
+    // A match already played may carry any odds: they are not read.
+    EXPECT_NO_THROW(suivre(grilles, resultats("1111111111111"), nulle));
+}
+
+TEST(Journee, Annulation)
+{
+    const TIntegerList grilles = liste({"1111111111111", "NNNNNNNNNNNNN"});
+    for (long apres : {0L, 1L, 3L}) {
+        ProgressionEnregistree p(apres);
+        EXPECT_FALSE(suivreJournee(grilles, resultats("1111111??????"), probabilitesEgales(), p)) << apres;
+    }
+    ProgressionEnregistree p;
+    ASSERT_TRUE(suivreJournee(grilles, resultats("1111111??????"), probabilitesEgales(), p));
+    ASSERT_EQ(p.maximums.size(), 1u);
+    EXPECT_EQ(p.positions.back(), p.maximums[0]);
+    EXPECT_TRUE(std::is_sorted(p.positions.begin(), p.positions.end()));
+}
+
+TEST(Journee, GagnantesEtRepartition)
+{
+    const TIntegerList grilles =
+        liste({"2222222222222", "1111111111111", "1111111111NNN", "111111111NNNN", "11111111NNNNN"});
+    const CodesResultats r = resultats("111111111111G");
+    const std::vector<GrilleGagnante> attendues{{2, 13}, {3, 11}, {4, 10}};
+    EXPECT_EQ(grillesGagnantes(grilles, r), attendues);
+    std::array<std::int32_t, NbMatchs + 1> repartition{};
+    repartition[1] = 1;  // "G" is right for every ticket
+    repartition[13] = 1;
+    repartition[11] = 1;
+    repartition[10] = 1;
+    repartition[9] = 1;
+    EXPECT_EQ(repartitionBons(grilles, r), repartition);
+    // A match still to play is not (yet) right.
+    EXPECT_EQ(grillesGagnantes(grilles, resultats("1111111111?1G")), (std::vector<GrilleGagnante>{{2, 12}, {3, 11}, {4, 10}}));
+}
+
+TEST(Journee, LigneDeResultats)
+{
+    EXPECT_EQ(lireLigneResultats("1N2G? 1n2g? 111"), resultats("1N2G?1N2G?111"));
+    EXPECT_EQ(texteLigneResultats(lireLigneResultats(" 1 N 2 G ? 1 N 2 G ? 1 1 1 ")), "1N2G?1N2G?111");
+    const std::pair<const char*, const char*> refus[] = {
+        {"1N2G?1N2G?11", "12 résultats au lieu de 13"},
+        {"1N2G?1N2G?1111", "plus de 13 résultats"},
+        {"1N2G?1N2X?111", "« X » n'est pas un résultat"},
+        {"1N2G?1N2é?111", "seuls 1, N, 2, G, ? et des espaces"},
+        {"", "0 résultats au lieu de 13"},
+    };
+    for (const auto& [ligne, message] : refus) {
+        try {
+            lireLigneResultats(ligne);
+            ADD_FAILURE() << ligne;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
+}
