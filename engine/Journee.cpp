@@ -238,25 +238,6 @@ std::string texteIssues(const EtatJournee& etat)
     return texte;
 }
 
-std::vector<GrilleGagnante> grillesGagnantes(const TIntegerList& grilles, const CodesResultats& resultats)
-{
-    std::vector<GrilleGagnante> gagnantes;
-    for (int i = 0; i < grilles.Count(); ++i) {
-        const int bons = nombreBons(grilles[i], resultats);
-        if (bons >= 10)
-            gagnantes.push_back({i + 1, bons});
-    }
-    return gagnantes;
-}
-
-std::array<std::int32_t, NbMatchs + 1> repartitionBons(const TIntegerList& grilles, const CodesResultats& resultats)
-{
-    std::array<std::int32_t, NbMatchs + 1> r{};
-    for (int i = 0; i < grilles.Count(); ++i)
-        ++r[std::size_t(nombreBons(grilles[i], resultats))];
-    return r;
-}
-
 CodesResultats lireLigneResultats(const std::string& ligne)
 {
     static const std::string codes = "1N2G?";

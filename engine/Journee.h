@@ -77,19 +77,6 @@ std::optional<EtatJournee> suivreJournee(const TIntegerList& grilles, const Code
 // there is no rank in view or the outcomes are too many to list.
 std::string texteIssues(const EtatJournee& etat);
 
-// A ticket of the list with 10 or more right on the known results: its
-// number in the list (from 1) and its right forecasts. Open matches count as
-// not right.
-struct GrilleGagnante {
-    int numero = 0;
-    int bons = 0;
-    bool operator==(const GrilleGagnante&) const = default;
-};
-std::vector<GrilleGagnante> grillesGagnantes(const TIntegerList& grilles, const CodesResultats& resultats);
-
-// repartition[k]: tickets with exactly k right on the known results (0..13).
-std::array<std::int32_t, NbMatchs + 1> repartitionBons(const TIntegerList& grilles, const CodesResultats& resultats);
-
 // The 13 results typed as one line: "1", "N", "2", "G", "?" (lower case n and
 // g too), spaces ignored. Throws std::invalid_argument with a French message
 // naming the fault for anything else or a count other than 13.

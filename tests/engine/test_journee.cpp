@@ -237,6 +237,33 @@ TEST(Journee, PoidsDuPronostic)
     EXPECT_NEAR(e.probabiliteGagner, 1.0, 1e-12);
 }
 
+// With every match still to play and the forecast's weights, the list ends
+// at each rank as often as its odds line says.
+TEST(Journee, ToutAJouerCommeLesChances)
+{
+    const std::array<const char*, NbMatchs> signes{"1N2", "1N2", "1N2", "1N", "N2", "12", "1N2", "1", "1", "2",
+                                                   "N", "1", "1"};
+    const std::array<const char*, NbMatchs> classes{"123", "312", "231", "12", "21", "13", "123", "1", "1", "1",
+                                                    "1", "1", "1"};
+    const TPronostics p = pronostic(signes, &classes);
+    std::mt19937 alea(7);
+    TIntegerList grilles;
+    for (int t = 0; t < 12; ++t) {
+        CodeBulletin g = 0;
+        for (int m = 0; m < NbMatchs; ++m) {
+            const std::string joues = signes[std::size_t(m)];
+            const char c = joues[alea() % joues.size()];
+            g = avecSigne(g, m, c == '1' ? 0 : c == 'N' ? 1 : 2);
+        }
+        grilles.Add(g);
+    }
+    const PoidsClasses poids{{50, 35, 15}};
+    const Chances c = calculerChances(grilles, p, poids);
+    const EtatJournee e = suivre(grilles, resultats("?????????????"), probabilitesSignes(p, poids));
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(e.probabilites[k], c.exactement[10 + k], 1e-12) << "rang " << 10 + k;
+}
+
 TEST(Journee, Refus)
 {
     const TIntegerList grilles = liste({"1111111111111"});
@@ -272,24 +299,6 @@ TEST(Journee, Annulation)
     ASSERT_EQ(p.maximums.size(), 1u);
     EXPECT_EQ(p.positions.back(), p.maximums[0]);
     EXPECT_TRUE(std::is_sorted(p.positions.begin(), p.positions.end()));
-}
-
-TEST(Journee, GagnantesEtRepartition)
-{
-    const TIntegerList grilles =
-        liste({"2222222222222", "1111111111111", "1111111111NNN", "111111111NNNN", "11111111NNNNN"});
-    const CodesResultats r = resultats("111111111111G");
-    const std::vector<GrilleGagnante> attendues{{2, 13}, {3, 11}, {4, 10}};
-    EXPECT_EQ(grillesGagnantes(grilles, r), attendues);
-    std::array<std::int32_t, NbMatchs + 1> repartition{};
-    repartition[1] = 1;  // "G" is right for every ticket
-    repartition[13] = 1;
-    repartition[11] = 1;
-    repartition[10] = 1;
-    repartition[9] = 1;
-    EXPECT_EQ(repartitionBons(grilles, r), repartition);
-    // A match still to play is not (yet) right.
-    EXPECT_EQ(grillesGagnantes(grilles, resultats("1111111111?1G")), (std::vector<GrilleGagnante>{{2, 12}, {3, 11}, {4, 10}}));
 }
 
 TEST(Journee, LigneDeResultats)
