@@ -1,6 +1,8 @@
 // The live matchday figures on the list the program makes for 13 triples at
 // guarantee 12 (110,740 tickets): matches still to play 6 (target 0.2 s) and
-// 13 (target 1 s), single thread, best of 5, weights 60/30/10.
+// 13 (target 1 s), single thread, best of 5, weights 60/30/10. Then the
+// slowest "what it takes" there is: about 3,000 scattered outcomes giving a
+// 13, just under the count the engine still groups.
 //
 // bench_journee
 
@@ -9,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <string>
 
 using namespace zintara;
@@ -68,4 +71,15 @@ int main()
     const ProbabilitesSignes probabilites = probabilitesSignes(p, PoidsClasses{});
     mesurer(jeu, probabilites, "1N21N21??????", 0.2);
     mesurer(jeu, probabilites, "?????????????", 1.0);
+
+    // Tickets right on the 5 played matches, at random on the 8 others.
+    std::mt19937 alea(13);
+    TIntegerList epars;
+    for (int i = 0; i < 4000; ++i) {
+        CodeBulletin g = 0;
+        for (int m = 5; m < NbMatchs; ++m)
+            g = avecSigne(g, m, int(alea() % 3));
+        epars.Add(g);
+    }
+    mesurer(epars, probabilitesEgales(), "11111????????", 0.2);
 }

@@ -1,5 +1,7 @@
 #include "Journee.h"
 
+#include "IssuesRegroupees.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -125,13 +127,22 @@ std::vector<double> probabilitesCellules(const Ouverts& o)
     return p;
 }
 
-Issue issueDe(std::size_t x, const std::vector<int>& matchs)
+Motif motifDe(std::size_t x, std::size_t nbOuverts)
 {
-    Issue issue;
-    for (int m : matchs) {
-        issue.push_back({m, int(x % 3)});
+    Motif m(nbOuverts);
+    for (auto& s : m) {
+        s = std::int8_t(x % 3);
         x /= 3;
     }
+    return m;
+}
+
+Issue issueDe(const Motif& motif, const std::vector<int>& matchs)
+{
+    Issue issue;
+    for (std::size_t i = 0; i < motif.size(); ++i)
+        if (motif[i] != Indifferent)
+            issue.push_back({matchs[i], motif[i]});
     return issue;
 }
 
@@ -149,6 +160,9 @@ void compterPossibles(const TIntegerList& grilles, const CodesResultats& resulta
     e.meilleurPossible = grilles.Count() == 0 ? 0 : NbMatchs - moinsDeFautes;
 }
 
+// Beyond this many outcomes they are not grouped: far too many to read.
+constexpr std::int64_t MaxIssuesRegroupees = 4096;
+
 void retenirIssues(const std::vector<std::uint8_t>& fautes, const std::vector<int>& matchs, int maxIssues,
                    EtatJournee& e)
 {
@@ -160,10 +174,14 @@ void retenirIssues(const std::vector<std::uint8_t>& fautes, const std::vector<in
             continue;
         e.rangVise = NbMatchs - vise;
         e.nbIssues = n;
-        if (n <= maxIssues)
-            for (std::size_t x = 0; x < fautes.size(); ++x)
-                if (fautes[x] == vise)
-                    e.issues.push_back(issueDe(x, matchs));
+        if (n > MaxIssuesRegroupees)
+            return;
+        std::vector<Motif> issues;
+        for (std::size_t x = 0; x < fautes.size(); ++x)
+            if (fautes[x] == vise)
+                issues.push_back(motifDe(x, matchs.size()));
+        for (const Motif& g : regrouperIssues(issues, std::size_t(std::max(maxIssues, 0))))
+            e.issues.push_back(issueDe(g, matchs));
         return;
     }
 }
@@ -224,6 +242,9 @@ std::string texteIssues(const EtatJournee& etat)
     if (etat.rangVise == 0 || etat.issues.empty())
         return {};
     static const char* const signes[] = {"1", "N", "2"};
+    // One group with no match in it: every outcome gives the rank.
+    if (etat.issues.size() == 1 && etat.issues[0].empty())
+        return std::to_string(etat.rangVise) + " quelle que soit l'issue";
     std::string texte = std::to_string(etat.rangVise) + " si : ";
     for (std::size_t i = 0; i < etat.issues.size(); ++i) {
         if (i > 0)

@@ -25,7 +25,9 @@ struct SigneMatch {
     bool operator==(const SigneMatch&) const = default;
 };
 
-// One outcome of every open match, in the order of the matches.
+// A group of outcomes of the open matches: the sign of each open match that
+// matters, in the order of the matches; an open match left out may end any
+// way. Empty: every outcome.
 using Issue = std::vector<SigneMatch>;
 
 struct EtatJournee {
@@ -49,8 +51,9 @@ struct EtatJournee {
 
     // "What it takes": the best rank some outcome can still give (13, or 12
     // when no outcome gives a 13; 0 when neither or when nothing is open),
-    // how many outcomes of the open matches give it, and those outcomes when
-    // there are at most the `maxIssues` given to suivreJournee (else empty).
+    // how many whole outcomes of the open matches give it, and those
+    // outcomes in groups (see Issue) that together are exactly them, when
+    // they fit in the `maxIssues` groups given to suivreJournee (else empty).
     int rangVise = 0;
     std::int64_t nbIssues = 0;
     std::vector<Issue> issues;
@@ -73,8 +76,9 @@ std::optional<EtatJournee> suivreJournee(const TIntegerList& grilles, const Code
                                          int maxIssues = 8);
 
 // "13 si : 7 → N, 11 → 1 ou 7 → 2, 11 → 1": the outcomes of `etat` as the
-// window and the command line show them, matches numbered from 1; "" when
-// there is no rank in view or the outcomes are too many to list.
+// window and the command line show them, matches numbered from 1 ("13 quelle
+// que soit l'issue" when every outcome gives it); "" when there is no rank in
+// view or the outcomes are too many to list.
 std::string texteIssues(const EtatJournee& etat);
 
 // The 13 results typed as one line: "1", "N", "2", "G", "?" (lower case n and

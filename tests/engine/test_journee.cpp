@@ -37,6 +37,27 @@ std::string texte(const Issue& issue)
     return t;
 }
 
+// The whole outcomes of a group: every sign of each open match it leaves out.
+std::set<std::string> issuesDe(const Issue& groupe, const std::vector<int>& ouverts)
+{
+    std::vector<Issue> issues{{}};
+    for (int m : ouverts) {
+        const auto fixe = std::find_if(groupe.begin(), groupe.end(), [&](const SigneMatch& s) { return s.match == m; });
+        std::vector<Issue> suite;
+        for (const Issue& i : issues)
+            for (int s = 0; s < 3; ++s)
+                if (fixe == groupe.end() || fixe->signe == s) {
+                    suite.push_back(i);
+                    suite.back().push_back({m, s});
+                }
+        issues = suite;
+    }
+    std::set<std::string> textes;
+    for (const Issue& i : issues)
+        textes.insert(texte(i));
+    return textes;
+}
+
 // The matchday by the obvious route: every outcome of the open matches in
 // turn, every ticket's right answers counted match by match.
 struct Attendu {
@@ -115,7 +136,7 @@ EtatJournee suivre(const TIntegerList& grilles, const CodesResultats& r, const P
 void comparer(const TIntegerList& grilles, const CodesResultats& r, const ProbabilitesSignes& p)
 {
     const Attendu a = journeeLente(grilles, r, p);
-    const EtatJournee e = suivre(grilles, r, p);
+    const EtatJournee e = suivre(grilles, r, p, 8);
     EXPECT_EQ(e.possibles, a.possibles);
     EXPECT_EQ(e.meilleurPossible, a.meilleurPossible);
     double gagner = 0;
@@ -126,11 +147,31 @@ void comparer(const TIntegerList& grilles, const CodesResultats& r, const Probab
     EXPECT_NEAR(e.probabiliteGagner, gagner, 1e-12);
     EXPECT_EQ(e.rangVise, a.rangVise);
     EXPECT_EQ(e.nbIssues, std::int64_t(a.issues.size()));
+    // The groups together are exactly the outcomes, and none is useless.
+    std::vector<int> ouverts;
+    for (int m = 0; m < NbMatchs; ++m)
+        if (r[std::size_t(m)] == ResultatAJouer)
+            ouverts.push_back(m);
     std::set<std::string> issues;
-    for (const auto& i : e.issues)
-        issues.insert(texte(i));
-    EXPECT_EQ(issues, a.issues);
-    EXPECT_EQ(e.issues.size(), a.issues.size()) << "issue en double";
+    for (const auto& g : e.issues) {
+        const auto siennes = issuesDe(g, ouverts);
+        issues.insert(siennes.begin(), siennes.end());
+    }
+    // Eight outcomes or fewer always fit in eight groups.
+    if (!e.issues.empty() || a.issues.size() <= 8) {
+        EXPECT_EQ(issues, a.issues);
+    }
+    for (std::size_t g = 0; g < e.issues.size(); ++g) {
+        std::set<std::string> autres;
+        for (std::size_t h = 0; h < e.issues.size(); ++h)
+            if (h != g) {
+                const auto siennes = issuesDe(e.issues[h], ouverts);
+                autres.insert(siennes.begin(), siennes.end());
+            }
+        const auto siennes = issuesDe(e.issues[g], ouverts);
+        EXPECT_FALSE(std::includes(autres.begin(), autres.end(), siennes.begin(), siennes.end()))
+            << "groupe inutile " << texte(e.issues[g]);
+    }
 }
 
 } // namespace
@@ -208,7 +249,15 @@ TEST(Journee, CeQuIlFaut)
          "13 si : 7 → N, 11 → 1 ou 7 → 2, 11 → 1", 2},
         // One wrong answer already: a 12 needs the two open matches right.
         {"sinon un 12", {"211111N111111"}, "111111?111?11", 8, "12 si : 7 → N, 11 → 1", 1},
-        {"trop d'issues", {"1111111111111", "N111111111111", "2111111111111", "1N11111111111"}, "??11111111111", 3,
+        // Match 7 does not matter: any of its signs gives a 13.
+        {"un match indifférent", {"111111N111111", "1111112111111", "1111111111111"}, "111111?111?11", 8,
+         "13 si : 11 → 1", 3},
+        {"sinon un 12 indifférent", {"1111111111111"}, "2?11111111111", 8, "12 si : 2 → 1", 1},
+        {"quelle que soit l'issue", {"1111111111111", "111111111111N", "1111111111112"}, "111111111111?", 8,
+         "13 quelle que soit l'issue", 3},
+        {"regroupées", {"1111111111111", "N111111111111", "2111111111111", "1N11111111111"}, "??11111111111", 8,
+         "13 si : 1 → 1, 2 → N ou 2 → 1", 4},
+        {"trop d'issues", {"1111111111111", "N111111111111", "2111111111111", "1N11111111111"}, "??11111111111", 1,
          "", 4},
         {"rien de possible", {"2222222222222"}, "111111?111?11", 8, "", 0},
         {"rien à jouer", {"1111111111111"}, "1111111111111", 8, "", 0},
