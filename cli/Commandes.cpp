@@ -1,5 +1,6 @@
 #include "Commandes.h"
 #include "CommandesChances.h"
+#include "CommandesJournee.h"
 #include "OutilsCommandes.h"
 
 #include "FichierSysteme.h"
@@ -238,9 +239,20 @@ const char* const aideReduire =
 
 const char* const aideGains =
     "Usage : zintara-cli gains GRILLES RESULTATS.res\n"
+    "                          [--resultats 1N2G?...] [--pronostics PRONOSTICS.pro [--poids L,P,S]] [--detail]\n"
     "\n"
     "Compte les grilles à 10, 11, 12 et 13 bons et le total des gains, d'après\n"
-    "les résultats et les rapports du fichier .res.\n";
+    "les résultats et les rapports du fichier .res.\n"
+    "--resultats remplace les résultats du fichier par 13 signes (1, N, 2, G : tout\n"
+    "signe est bon, ? : match à jouer ; espaces ignorés) ; sans fichier .res, les\n"
+    "rapports sont ceux par défaut.\n"
+    "Tant que des matchs sont à jouer (?), affiche pour chaque rang combien de\n"
+    "grilles peuvent encore l'atteindre et la probabilité que la meilleure grille\n"
+    "finisse à ce rang, le meilleur rang encore possible et, s'il y en a peu, les\n"
+    "issues qui donnent un 13 (sinon un 12). Les signes des matchs à jouer ont des\n"
+    "chances égales, ou proportionnelles au poids de leur classe avec --pronostics\n"
+    "(60,30,10 par défaut, --poids pour d'autres).\n"
+    "--detail liste les grilles à 10 bons ou plus avec leur numéro.\n";
 
 const char* const aideVerifier =
     "Usage : zintara-cli verifier GRILLES PRONOSTICS.pro --garantie G [--conditions CONDITIONS.cdt]\n"
@@ -409,20 +421,32 @@ int reduire(const QStringList& arguments, Contexte& ctx)
 
 int gains(const QStringList& arguments, Contexte& ctx)
 {
-    return lancer("gains", aideGains, arguments, {}, ctx, [&](const Analyse& a) {
-        exigerPositionnels(a, 2);
+    // --detail is the one option without a value.
+    QStringList valeurs = arguments;
+    const bool detail = valeurs.removeAll(QStringLiteral("--detail")) > 0;
+    return lancer("gains", aideGains, valeurs, optionsJournee(), ctx, [&](const Analyse& a) {
+        exigerFichiersGains(a);
         const TIntegerList jeu = ouvrirGrilles(a.positionnels[0]);
-        const Resultats res = ouvrirResultats(a.positionnels[1]);
+        const Resultats res = resultatsDemandes(a);
         std::array<double, 4> rapports{};
         for (std::size_t k = 0; k < 4; ++k)
             rapports[k] = double(res.centimes[k]) / 100.0;
         CodesResultats codes{};
         std::copy(res.codes.begin(), res.codes.end(), codes.begin());
+        // While matches are still to play nothing is won yet: no payout line.
+        if (resteAJouer(codes)) {
+            const int code = ecrireJournee(a, jeu, codes, ctx);
+            if (code == Succes && detail)
+                ecrireGagnantes(ctx.sortie, jeu, codes);
+            return code;
+        }
         const Gains g = calculerGains(jeu, codes, rapports);
         for (int k = 0; k < 4; ++k)
             ctx.sortie << "Rang " << 10 + k << " : " << pluriel(g.nombres[std::size_t(k)], "grille") << '\n';
         ctx.sortie << "Gains : " << montant(g.total, 2, true) << " €" << '\n';
-        return Succes;
+        if (detail)
+            ecrireGagnantes(ctx.sortie, jeu, codes);
+        return int(Succes);
     });
 }
 
