@@ -176,14 +176,16 @@ TEST_F(CliGains, Refus)
         QStringList arguments;
         const char* message;
     } cas[] = {
-        {"code 5", {gains, petite, chemin("code5.res")}, "code5.res"},
-        {"code 5 et son match", {gains, petite, chemin("code5.res")}, "résultat 5 inconnu pour le match 7 (0 à 4 attendu)"},
-        {"ligne illisible", {gains, petite, QStringLiteral("--resultats=111111X111111")}, "« X » n'est pas un résultat"},
+        {"code 5", {gains, petite, chemin("code5.res")},
+         "code5.res » : résultat 5 inconnu pour le match 7 (0 à 4 attendu)"},
+        {"ligne illisible", {gains, petite, QStringLiteral("--resultats=111111X111111")},
+         "« X » n'est pas un résultat"},
         {"ligne trop courte", {gains, petite, QStringLiteral("--resultats=1111")}, "4 résultats au lieu de 13"},
         {"ni fichier ni ligne", {gains, petite}, "fichier manquant"},
         {"argument en trop", {gains, petite, chemin("bon.res"), petite, QStringLiteral("--resultats=1111111111111")},
          "argument en trop"},
-        {"poids sans pronostics", {gains, petite, QStringLiteral("--resultats=111111111111?"), QStringLiteral("--poids=1,1,1")},
+        {"poids sans pronostics",
+         {gains, petite, QStringLiteral("--resultats=111111111111?"), QStringLiteral("--poids=1,1,1")},
          "--poids demande --pronostics"},
         {"poids illisibles",
          {gains, petite, QStringLiteral("--resultats=111111111111?"), QStringLiteral("--pronostics"),
