@@ -1,4 +1,5 @@
 #include "Aides.h"
+#include "IssuesRegroupees.h"
 #include "Journee.h"
 
 #include <gtest/gtest.h>
@@ -368,5 +369,32 @@ TEST(Journee, LigneDeResultats)
         } catch (const std::invalid_argument& e) {
             EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(IssuesRegroupees, Cas)
+{
+    const std::int8_t X = Indifferent;
+    struct Cas {
+        const char* nom;
+        std::vector<Motif> issues;
+        std::size_t maxGroupes;
+        std::vector<Motif> groupes;
+    };
+    const Cas cas[] = {
+        {"tout le carré", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, 8, {{X, X}}},
+        {"une ligne et une colonne", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}, 8, {{0, X}, {X, 0}}},
+        // All but one corner: four groups, none of them useless.
+        {"tout sauf un coin",
+         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}},
+         8,
+         {{0, X}, {1, X}, {X, 0}, {X, 1}}},
+        {"tout sauf un coin, trop de groupes", {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}, 3, {}},
+        {"rien à regrouper", {{2, 1, 0}, {0, 1, 2}}, 8, {{0, 1, 2}, {2, 1, 0}}},
+        {"sur trois matchs", {{0, 0, 1}, {1, 0, 1}, {2, 0, 1}, {1, 2, 2}}, 8, {{1, 2, 2}, {X, 0, 1}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(regrouperIssues(c.issues, c.maxGroupes), c.groupes);
     }
 }
