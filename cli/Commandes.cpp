@@ -1,4 +1,5 @@
 #include "Commandes.h"
+#include "CommandesAnalyse.h"
 #include "CommandesChances.h"
 #include "CommandesJournee.h"
 #include "OutilsCommandes.h"
@@ -240,6 +241,7 @@ const char* const aideReduire =
 const char* const aideGains =
     "Usage : zintara-cli gains GRILLES RESULTATS.res\n"
     "                          [--resultats 1N2G?...] [--pronostics PRONOSTICS.pro [--poids L,P,S]] [--detail]\n"
+    "                          [--analyse PRONOSTICS.pro [--conditions CONDITIONS.cdt]]\n"
     "\n"
     "Compte les grilles à 10, 11, 12 et 13 bons et le total des gains, d'après\n"
     "les résultats et les rapports du fichier .res.\n"
@@ -252,7 +254,10 @@ const char* const aideGains =
     "issues qui donnent un 13 (sinon un 12). Les signes des matchs à jouer ont des\n"
     "chances égales, ou proportionnelles au poids de leur classe avec --pronostics\n"
     "(60,30,10 par défaut, --poids pour d'autres).\n"
-    "--detail liste les grilles à 10 bons ou plus avec leur numéro.\n";
+    "--detail liste les grilles à 10 bons ou plus avec leur numéro.\n"
+    "--analyse confronte le résultat aux pronostics et aux conditions (celles de\n"
+    "départ sans --conditions) : matchs hors pronostic, chacune des 24 conditions\n"
+    "tenue ou non et de combien, colonne retenue ou non, grille la plus proche.\n";
 
 const char* const aideVerifier =
     "Usage : zintara-cli verifier GRILLES PRONOSTICS.pro --garantie G [--conditions CONDITIONS.cdt]\n"
@@ -424,7 +429,7 @@ int gains(const QStringList& arguments, Contexte& ctx)
     // --detail is the one option without a value.
     QStringList valeurs = arguments;
     const bool detail = valeurs.removeAll(QStringLiteral("--detail")) > 0;
-    return lancer("gains", aideGains, valeurs, optionsJournee(), ctx, [&](const Analyse& a) {
+    return lancer("gains", aideGains, valeurs, optionsJournee() + optionsAnalyse(), ctx, [&](const Analyse& a) {
         exigerFichiersGains(a);
         const TIntegerList jeu = ouvrirGrilles(a.positionnels[0]);
         const Resultats res = resultatsDemandes(a);
@@ -433,11 +438,18 @@ int gains(const QStringList& arguments, Contexte& ctx)
             rapports[k] = double(res.centimes[k]) / 100.0;
         CodesResultats codes{};
         std::copy(res.codes.begin(), res.codes.end(), codes.begin());
+        const QStringList analyse = lignesAnalyseDemandee(a, jeu, codes);
+        const auto ecrireAnalyse = [&] {
+            if (!analyse.isEmpty())
+                ctx.sortie << '\n' << analyse.join(QLatin1Char('\n')) << '\n';
+        };
         // While matches are still to play nothing is won yet: no payout line.
         if (resteAJouer(codes)) {
             const int code = ecrireJournee(a, jeu, codes, ctx);
             if (code == Succes && detail)
                 ecrireGagnantes(ctx.sortie, jeu, codes);
+            if (code == Succes)
+                ecrireAnalyse();
             return code;
         }
         const Gains g = calculerGains(jeu, codes, rapports);
@@ -446,6 +458,7 @@ int gains(const QStringList& arguments, Contexte& ctx)
         ctx.sortie << "Gains : " << montant(g.total, 2, true) << " €" << '\n';
         if (detail)
             ecrireGagnantes(ctx.sortie, jeu, codes);
+        ecrireAnalyse();
         return int(Succes);
     });
 }

@@ -82,3 +82,70 @@ AnalyseResultat analyserResultat(const CodesResultats& resultats, const TPronost
 }
 
 } // namespace zintara
+
+namespace zintara {
+
+namespace {
+
+std::string texteResultats(const CodesResultats& r)
+{
+    std::string t;
+    for (int c : r)
+        t += c >= 0 && c <= 3 ? "1N2G"[c] : '?';
+    return t;
+}
+
+std::string listeMatchs(const std::vector<int>& matchs)
+{
+    std::string t;
+    for (std::size_t i = 0; i < matchs.size(); ++i)
+        t += (i ? ", " : "") + std::to_string(matchs[i] + 1);
+    return t;
+}
+
+std::string texteCondition(int k, const EtatCondition& e)
+{
+    std::string t = "  " + libelleCondition(k) + " " + std::to_string(e.limite) + " : " + std::to_string(e.valeur);
+    if (e.tenue())
+        return t + ", tenue";
+    return t + (estMinimum(k) ? ", manque " : ", dépasse de ") + std::to_string(e.ecart);
+}
+
+} // namespace
+
+std::vector<LigneAnalyse> lignesAnalyse(const AnalyseResultat& a, const CodesResultats& resultats)
+{
+    std::vector<LigneAnalyse> l;
+    l.push_back({"Résultat : " + texteResultats(resultats)});
+    if (!a.horsPronostic.empty()) {
+        const bool un = a.horsPronostic.size() == 1;
+        l.push_back({std::string(un ? "Hors pronostic au match " : "Hors pronostic aux matchs ") +
+                         listeMatchs(a.horsPronostic),
+                     true});
+    } else {
+        l.push_back({a.complet ? "Dans le pronostic" : "Dans le pronostic sur les matchs connus"});
+    }
+    if (!a.complet) {
+        l.push_back({"Conditions : à mesurer quand les 13 résultats sont 1, N ou 2"});
+    } else {
+        const int n = a.conditionsNonTenues();
+        l.push_back({n == 0 ? "Conditions : toutes tenues"
+                            : "Conditions : " + std::to_string(n) + (n > 1 ? " non tenues" : " non tenue"),
+                     n > 0});
+        for (int k = 0; k < NbConditions; ++k) {
+            const EtatCondition& e = a.conditions[std::size_t(k)];
+            l.push_back({texteCondition(k, e), !e.tenue(), true});
+        }
+        l.push_back({a.retenu ? "Colonne gagnante retenue par les conditions"
+                              : "Colonne gagnante écartée avant la réduction",
+                     !a.retenu});
+    }
+    if (a.plusProche < 0)
+        l.push_back({"Aucune grille jouée"});
+    else
+        l.push_back({"Grille jouée la plus proche : n° " + std::to_string(a.plusProche + 1) + ", " +
+                     std::to_string(a.bonsPlusProche) + (a.bonsPlusProche > 1 ? " bons" : " bon")});
+    return l;
+}
+
+} // namespace zintara

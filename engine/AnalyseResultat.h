@@ -59,3 +59,17 @@ bool estMinimum(int k);
 std::string libelleCondition(int k);
 
 } // namespace zintara
+
+namespace zintara {
+
+// The analysis as lines of French text (UTF-8), for the command line and the
+// window alike; `alerte` marks what cost the player: a match outside the
+// forecast, a condition broken, a column not kept.
+struct LigneAnalyse {
+    std::string texte;
+    bool alerte = false;
+    bool condition = false; // one of the 24 condition lines
+};
+std::vector<LigneAnalyse> lignesAnalyse(const AnalyseResultat& a, const CodesResultats& resultats);
+
+} // namespace zintara
