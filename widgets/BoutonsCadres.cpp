@@ -51,6 +51,11 @@ TfraBtnG::TfraBtnG(QWidget *parent, const QString &objectName)
 {
 }
 
+TfraBtnQ::TfraBtnQ(QWidget *parent, const QString &objectName)
+    : TfraBtn(parent, objectName, QStringLiteral("Q"), QSize(36, 36), false)
+{
+}
+
 TfraBtnGo::TfraBtnGo(QWidget *parent, const QString &objectName)
     : TfraBtn(parent, objectName, QStringLiteral("go"), QSize(36, 36), true)
 {

@@ -57,6 +57,14 @@ public:
     explicit TfraBtnG(QWidget *parent = nullptr, const QString &objectName = QString());
 };
 
+// "?": a match still to play (the winnings page).
+class TfraBtnQ : public TfraBtn
+{
+    Q_OBJECT
+public:
+    explicit TfraBtnQ(QWidget *parent = nullptr, const QString &objectName = QString());
+};
+
 class TfraBtnGo : public TfraBtn
 {
     Q_OBJECT

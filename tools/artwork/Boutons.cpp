@@ -295,6 +295,7 @@ void dessinerBoutons()
     serie(QStringLiteral("cadre_N"), 36, 36, signe(QStringLiteral("N")), false);
     serie(QStringLiteral("cadre_2"), 36, 36, signe(QStringLiteral("2")), false);
     serie(QStringLiteral("cadre_G"), 36, 36, signe(QStringLiteral("G")), false);
+    serie(QStringLiteral("cadre_Q"), 36, 36, signe(QStringLiteral("?")), false);
     serie(QStringLiteral("cadre_go"), 36, 36, icone(icLancer, 22), true);
     serie(QStringLiteral("cadre_ok"), 68, 36, iconeADroite(icCoche, QStringLiteral("OK"), 12), true);
     serie(QStringLiteral("cadre_annuler"), 68, 36, iconeADroite(icAnnuler, QStringLiteral("Annuler"), 10), true);

@@ -226,9 +226,9 @@ void gains()
     texte(p, QRectF(246, 199, 134, 36), QStringLiteral("Calculer les gains"), 11, Qt::AlignLeft | Qt::AlignVCenter);
     const int ysGrilles[4] = {256, 276, 296, 316};
     for (int i = 0; i < 4; ++i) {
+        // "grille" or "grilles" follows the count: the page writes it.
         texte(p, QRectF(240, ysGrilles[i], 88, 13), QStringLiteral("Rang %1 ").arg(10 + i) + kFleche, 10,
               Qt::AlignRight | Qt::AlignVCenter);
-        texte(p, QRectF(384, ysGrilles[i], 64, 13), QStringLiteral("grilles"), 10, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     panneau(p, QRectF(236, 342, 216, 46));
