@@ -1,6 +1,7 @@
 #include "PageGains.h"
 
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "FichierUtilisateur.h"
 #include "TImage.h"
 #include "TMoneyEdit.h"
+#include "TfrmJournee.h"
 #include "TfrmMain.h"
 #include "TzuButton.h"
 #include "formats/FichierResultats.h"
@@ -22,6 +24,9 @@ namespace {
 
 const QString filtreRes = QStringLiteral("Fichiers de résultats (*.res)");
 constexpr std::array<int, 4> rapportsDeDepart{10, 100, 2000, 50000};
+// Quick-fill buttons, one above each column of results ("1", "N", "2", "G",
+// "?"); each row's buttons sit under them.
+constexpr std::array<int, 5> xRemplir{42, 80, 118, 156, 194};
 
 
 } // namespace
@@ -33,38 +38,46 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     auto* fond = new TImage(this, QStringLiteral("pgGains"), QRect(0, 0, 460, 389));
     fond->chargerImage(QStringLiteral("fond_gains"), couleurPage);
 
-    // One panel per match makes its four buttons a group of their own.
+    // One panel per match makes its five buttons a group of their own.
     for (int m = 0; m < NbMatchs; ++m) {
         auto* panneau = new QWidget(this);
         panneau->setObjectName(QStringLiteral("Panel%1").arg(m + 1));
-        panneau->setGeometry(40, 69 + 24 * m, 185, 21);
+        panneau->setGeometry(40, 69 + 24 * m, 192, 21);
         QPalette p = panneau->palette();
         p.setColor(QPalette::Window, couleurPage);
         panneau->setPalette(p);
         panneau->setAutoFillBackground(true);
-        const int xs[4] = {16, 61, 106, 152};
-        for (int c = 0; c < 4; ++c) {
+        m_lignes[std::size_t(m)] = panneau;
+        for (int c = 0; c < 5; ++c) {
             auto* rb = new QRadioButton(panneau);
             rb->setObjectName(QStringLiteral("RB%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(c));
-            rb->setGeometry(xs[c], 2, 25, 17);
+            rb->setGeometry(xRemplir[std::size_t(c)] - 29, 2, 25, 17);
             rb->setChecked(c == 0);
-            connect(rb, &QRadioButton::toggled, this, &PageGains::majNouveau);
+            if (c == CodeAJouer)
+                m_aJouer[std::size_t(m)] = rb;
+            connect(rb, &QRadioButton::toggled, this, [this](bool coche) {
+                majNouveau();
+                if (coche)
+                    Q_EMIT resultatsChanges();
+            });
         }
     }
 
-    const char* signes[4] = {"1", "N", "2", "G"};
-    TzuButton* remplir[4] = {
-        creerCadre<TfraBtn1>(this, "pgGainsBtn1", 45, 15, {}),
-        creerCadre<TfraBtnN>(this, "pgGainsBtnN", 90, 15, {}),
-        creerCadre<TfraBtn2>(this, "pgGainsBtn2", 135, 15, {}),
-        creerCadre<TfraBtnG>(this, "pgGainsBtnG", 180, 15, {}),
+    const char* signes[5] = {"1", "N", "2", "G", "?"};
+    TzuButton* remplir[5] = {
+        creerCadre<TfraBtn1>(this, "pgGainsBtn1", xRemplir[0], 15, {}),
+        creerCadre<TfraBtnN>(this, "pgGainsBtnN", xRemplir[1], 15, {}),
+        creerCadre<TfraBtn2>(this, "pgGainsBtn2", xRemplir[2], 15, {}),
+        creerCadre<TfraBtnG>(this, "pgGainsBtnG", xRemplir[3], 15, {}),
+        creerCadre<TfraBtnQ>(this, "pgGainsBtnQ", xRemplir[4], 15, {}),
     };
-    for (int c = 0; c < 4; ++c) {
+    for (int c = 0; c < 5; ++c) {
         TzuButton* b = remplir[c];
         b->setTag(c);
         b->setToolTip(QStringLiteral("Cocher tous les signes \"%1\"").arg(QLatin1String(signes[c])));
         connect(b, &TzuButton::clicked, this, [this, b] { cocherTous(b->tag()); });
     }
+    remplir[CodeAJouer]->setToolTip(QStringLiteral("Tous les matchs restent à jouer"));
 
     for (int k = 0; k < 4; ++k) {
         auto* e = new TMoneyEdit(this);
@@ -79,6 +92,9 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
         m_lblGrilles[std::size_t(k)] =
             creerLabel(this, QStringLiteral("lblGrilles%1").arg(10 + k), QRect(331, 256 + 20 * k, 49, 13),
                        Qt::AlignRight, true, QStringLiteral("0"));
+        m_lblMotGrilles[std::size_t(k)] =
+            creerLabel(this, QStringLiteral("lblMotGrilles%1").arg(10 + k), QRect(384, 256 + 20 * k, 64, 13),
+                       Qt::AlignLeft, true, QStringLiteral("grille"));
     }
     m_lblGains = creerLabel(this, QStringLiteral("lblGains"), QRect(280, 368, 113, 13), Qt::AlignHCenter,
                             true, QStringLiteral("0"));
@@ -97,6 +113,49 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     connect(go, &TzuButton::clicked, this, &PageGains::pgGainsBtnGoButtonClick);
     // Everything is at its start value: nothing to reset yet.
     m_btnNouveau->setEnabled(false);
+
+    // In the free line of the calculation panel, under its caption.
+    auto* lien = new QPushButton(QStringLiteral("Journée et analyse…"), this);
+    lien->setObjectName(QStringLiteral("pgGainsBtnJournee"));
+    lien->setGeometry(246, 236, 200, 17);
+    lien->setFlat(true);
+    lien->setCursor(Qt::PointingHandCursor);
+    lien->setToolTip(QStringLiteral("Résultats en une ligne, matchs à jouer, grilles gagnantes, conditions "
+                                    "face au résultat et registre de la saison"));
+    lien->setStyleSheet(QStringLiteral("QPushButton { color: white; text-decoration: underline; border: none; "
+                                       "background: transparent; text-align: left; }"));
+    connect(lien, &QPushButton::clicked, this, [this] {
+        TfrmJournee& j = journee();
+        j.montrer();
+    });
+}
+
+TfrmJournee& PageGains::journee()
+{
+    if (!m_journee)
+        m_journee = new TfrmJournee(m_main, *this);
+    return *m_journee;
+}
+
+void PageGains::showEvent(QShowEvent* e)
+{
+    majEquipes();
+    QWidget::showEvent(e);
+}
+
+void PageGains::majEquipes()
+{
+    for (int m = 0; m < NbMatchs; ++m) {
+        const QString a = m_main.LabelsEquipes()[std::size_t(2 * m)]->text();
+        const QString b = m_main.LabelsEquipes()[std::size_t(2 * m + 1)]->text();
+        m_lignes[std::size_t(m)]->setToolTip(a.isEmpty() && b.isEmpty() ? QString() : a + QStringLiteral(" – ") + b);
+    }
+}
+
+void PageGains::afficherNombre(std::size_t k, std::int32_t n)
+{
+    m_lblGrilles[k]->setText(QString::number(n));
+    m_lblMotGrilles[k]->setText(n > 1 ? QStringLiteral("grilles") : QStringLiteral("grille"));
 }
 
 CodesResultats PageGains::codes() const
@@ -104,30 +163,57 @@ CodesResultats PageGains::codes() const
     CodesResultats r{};
     const auto& boutons = m_main.BoutonsResultats();
     for (int m = 0; m < NbMatchs; ++m)
+    {
+        r[std::size_t(m)] = CodeAJouer;
         for (int c = 0; c < 4; ++c)
             if (boutons[std::size_t(4 * m + c)]->isChecked())
                 r[std::size_t(m)] = c;
+    }
     return r;
+}
+
+std::array<double, 4> PageGains::rapports() const
+{
+    std::array<double, 4> r{};
+    for (std::size_t k = 0; k < 4; ++k)
+        r[k] = m_rapports[k]->TextAsFloat();
+    return r;
+}
+
+void PageGains::changerRapports(const std::array<double, 4>& euros)
+{
+    for (std::size_t k = 0; k < 4; ++k)
+        m_rapports[k]->setTextAsFloat(euros[k]);
+}
+
+void PageGains::cocher(int m, int code)
+{
+    if (m < 0 || m >= NbMatchs || code < 0 || code > CodeAJouer)
+        return;
+    QRadioButton* b = code == CodeAJouer ? m_aJouer[std::size_t(m)] : m_main.BoutonsResultats()[std::size_t(4 * m + code)];
+    b->setChecked(true);
 }
 
 void PageGains::cocherTous(int code)
 {
-    if (code < 0 || code > 3)
-        return;
     for (int m = 0; m < NbMatchs; ++m)
-        m_main.BoutonsResultats()[std::size_t(4 * m + code)]->setChecked(true);
+        cocher(m, code);
 }
 
 void PageGains::pgGainsBtnGoButtonClick()
 {
-    std::array<double, 4> rapports{};
+    CalculGains c;
+    c.codes = codes();
+    c.rapports = rapports();
+    c.gains = calculerGains(m_main.BulletinsJeu(), c.codes, c.rapports);
+    c.detail = detaillerGains(m_main.BulletinsJeu(), c.codes);
+    c.grilles = m_main.BulletinsJeu().Count();
     for (std::size_t k = 0; k < 4; ++k)
-        rapports[k] = m_rapports[k]->TextAsFloat();
-    const Gains g = calculerGains(m_main.BulletinsJeu(), codes(), rapports);
-    for (std::size_t k = 0; k < 4; ++k)
-        m_lblGrilles[k]->setText(QString::number(g.nombres[k]));
-    m_lblGains->setText(QLocale().toString(g.total, 'f', 2) + QStringLiteral(" €"));
+        afficherNombre(k, c.gains.nombres[k]);
+    m_lblGains->setText(QLocale().toString(c.gains.total, 'f', 2) + QStringLiteral(" €"));
+    m_calcul = c;
     majNouveau();
+    Q_EMIT calculChange();
 }
 
 void PageGains::pgGainsBtnNouveauButtonClick()
@@ -139,10 +225,12 @@ void PageGains::pgGainsBtnNouveauButtonClick()
     cocherTous(0);
     for (TMoneyEdit* e : m_rapports)
         e->setTextAsFloat(tagDe(e));
-    for (QLabel* l : m_lblGrilles)
-        l->setText(QStringLiteral("0"));
+    for (std::size_t k = 0; k < 4; ++k)
+        afficherNombre(k, 0);
     m_lblGains->setText(QStringLiteral("0"));
+    m_calcul.reset();
     majNouveau();
+    Q_EMIT calculChange();
 }
 
 void PageGains::pgGainsBtnOuvrirButtonClick()
@@ -172,7 +260,7 @@ bool PageGains::ouvrirFichier(const QString& chemin)
         return false;
     }
     for (int m = 0; m < NbMatchs; ++m)
-        m_main.BoutonsResultats()[std::size_t(4 * m + r.codes[std::size_t(m)])]->setChecked(true);
+        cocher(m, r.codes[std::size_t(m)]);
     for (std::size_t k = 0; k < 4; ++k)
         m_rapports[k]->setTextAsFloat(r.centimes[k] / 100.0);
     return true;

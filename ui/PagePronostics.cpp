@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "BoutonsCadres.h"
@@ -142,6 +143,7 @@ void PagePronostics::effacer()
         return;
     for (int i = 0; i < NbMatchs * NbSignes; ++i)
         m_main.changerClasse(i, csExclu);
+    m_main.setProperty("nomPronostics", QString());
     m_main.Recompter();
 }
 
@@ -167,6 +169,8 @@ bool PagePronostics::ouvrirFichier(const QString& chemin)
     if (lu.equipes)
         for (int k = 0; k < 2 * NbMatchs; ++k)
             m_main.changerEquipe(k, (*lu.equipes)[k]);
+    // The season ledger names a round after its forecast.
+    m_main.setProperty("nomPronostics", QFileInfo(chemin).completeBaseName());
     m_main.Recompter();
     return true;
 }
@@ -182,6 +186,7 @@ void PagePronostics::enregistrer()
         equipes[k] = m_main.LabelsEquipes()[k]->text();
     try {
         enregistrerFichier(chemin, encoderPro(m_main.pronostics(), equipes));
+        m_main.setProperty("nomPronostics", QFileInfo(chemin).completeBaseName());
     } catch (const std::exception& e) {
         Dialogues::erreur(this, messageErreur(e, chemin, false));
     }

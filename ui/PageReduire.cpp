@@ -106,6 +106,7 @@ void PageReduire::actualiserLigne() { m_chances->actualiserLigne(); }
 
 void PageReduire::AfficherJeu()
 {
+    m_surlignee = -1;
     const int n = m_main.BulletinsJeu().Count();
     m_lblNbBulletinsJeu->setText(QString::number(n));
     // Half a euro a ticket, one decimal, the user's decimal separator and no
@@ -149,6 +150,21 @@ void PageReduire::ScrollBar1Change()
         dessinerColonne(k, p + k <= q ? p + k - 1 : -1);
 }
 
+void PageReduire::montrerGrille(int index)
+{
+    const int n = m_main.BulletinsJeu().Count();
+    if (index < 0 || index >= n)
+        return;
+    m_surlignee = index;
+    const int premiere = index + 1 <= m_scrollBar->value() + 5 && index + 1 >= m_scrollBar->value()
+                             ? m_scrollBar->value()
+                             : index + 1;
+    if (premiere != m_scrollBar->value())
+        m_scrollBar->setValue(premiere); // redraws
+    else
+        ScrollBar1Change();
+}
+
 // Column `colonne` shows ticket `index` (0-based) of the list, or a blank
 // ticket for -1.
 void PageReduire::dessinerColonne(int colonne, int index)
@@ -163,6 +179,10 @@ void PageReduire::dessinerColonne(int colonne, int index)
             // CASE1, CASE2, CASE3 cross the box "1", "N", "2"; CASE0 none.
             const int c = index < 0 ? 0 : signeDe(code, j) + 1;
             peintre.drawPixmap(0, 20 * j, cases[std::size_t(c)]);
+        }
+        if (index >= 0 && index == m_surlignee) {
+            peintre.setPen(QPen(QColor(255, 200, 61), 3));
+            peintre.drawRect(QRect(1, 1, 43, 253));
         }
     }
     m_main.ImagesGrilles()[std::size_t(colonne)]->setPixmap(pix);

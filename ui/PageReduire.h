@@ -27,6 +27,10 @@ public:
     void AfficherJeu();
     // Draws the six tickets from the scroll bar's position on.
     void ScrollBar1Change();
+    // Brings ticket `index` (0-based) into the six columns, framed in gold
+    // until the list changes or another ticket is asked for.
+    void montrerGrille(int index);
+    int grilleSurlignee() const { return m_surlignee; }
 
     void pgReduireBtnGoButtonClick();
     void pgReduireBtnOuvrirButtonClick();
@@ -58,6 +62,7 @@ private:
     TzuButton* m_btnEnregistrer = nullptr;
     ChancesReduction* m_chances = nullptr; // options and odds of the optional ways
     VerifierJeu* m_verifier = nullptr;
+    int m_surlignee = -1;
 };
 
 } // namespace zintara

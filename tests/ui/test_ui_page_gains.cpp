@@ -103,8 +103,9 @@ void TestPageGains::depart()
         for (int r = 0; r < 4; ++r) {
             QRadioButton* b = m.BoutonsResultats()[4 * j + r];
             QCOMPARE(b->objectName(), QStringLiteral("RB%1%2").arg(j, 2, 10, QLatin1Char('0')).arg(r));
-            QCOMPARE(b->geometry(), QRect(QList<int>{16, 61, 106, 152}[r], 2, 25, 17));
-            QCOMPARE(b->parentWidget()->geometry(), QRect(40, 69 + 24 * j, 185, 21));
+            // Under the quick-fill buttons, the fifth column ("?") beside them.
+            QCOMPARE(b->geometry(), QRect(QList<int>{13, 51, 89, 127}[r], 2, 25, 17));
+            QCOMPARE(b->parentWidget()->geometry(), QRect(40, 69 + 24 * j, 192, 21));
         }
     const double defauts[4] = {10, 100, 2000, 50000};
     for (int k = 1; k <= 4; ++k) {
