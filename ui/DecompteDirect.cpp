@@ -2,25 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "VeilleNumero.h"
+
 namespace zintara {
-
-namespace {
-
-// A count is cancelled as soon as a newer request has been made.
-class VeilleNumero : public Progression {
-public:
-    VeilleNumero(std::shared_ptr<std::atomic<int>> numero, int moi) : m_numero(std::move(numero)), m_moi(moi) {}
-    void etape(int, EtatEtape, const std::string&) override {}
-    void maximum(int) override {}
-    void position(int) override {}
-    bool annulation() const override { return m_numero->load(std::memory_order_relaxed) != m_moi; }
-
-private:
-    std::shared_ptr<std::atomic<int>> m_numero;
-    int m_moi;
-};
-
-} // namespace
 
 DecompteDirect::DecompteDirect(QObject* parent) : QObject(parent)
 {

@@ -53,7 +53,7 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
             rb->setObjectName(QStringLiteral("RB%1%2").arg(m, 2, 10, QLatin1Char('0')).arg(c));
             rb->setGeometry(xRemplir[std::size_t(c)] - 29, 2, 25, 17);
             rb->setChecked(c == 0);
-            if (c == CodeAJouer)
+            if (c == ResultatAJouer)
                 m_aJouer[std::size_t(m)] = rb;
             connect(rb, &QRadioButton::toggled, this, [this](bool coche) {
                 majNouveau();
@@ -77,7 +77,7 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
         b->setToolTip(QStringLiteral("Cocher tous les signes \"%1\"").arg(QLatin1String(signes[c])));
         connect(b, &TzuButton::clicked, this, [this, b] { cocherTous(b->tag()); });
     }
-    remplir[CodeAJouer]->setToolTip(QStringLiteral("Tous les matchs restent à jouer"));
+    remplir[ResultatAJouer]->setToolTip(QStringLiteral("Tous les matchs restent à jouer"));
 
     for (int k = 0; k < 4; ++k) {
         auto* e = new TMoneyEdit(this);
@@ -164,7 +164,7 @@ CodesResultats PageGains::codes() const
     const auto& boutons = m_main.BoutonsResultats();
     for (int m = 0; m < NbMatchs; ++m)
     {
-        r[std::size_t(m)] = CodeAJouer;
+        r[std::size_t(m)] = ResultatAJouer;
         for (int c = 0; c < 4; ++c)
             if (boutons[std::size_t(4 * m + c)]->isChecked())
                 r[std::size_t(m)] = c;
@@ -188,9 +188,9 @@ void PageGains::changerRapports(const std::array<double, 4>& euros)
 
 void PageGains::cocher(int m, int code)
 {
-    if (m < 0 || m >= NbMatchs || code < 0 || code > CodeAJouer)
+    if (m < 0 || m >= NbMatchs || code < 0 || code > ResultatAJouer)
         return;
-    QRadioButton* b = code == CodeAJouer ? m_aJouer[std::size_t(m)] : m_main.BoutonsResultats()[std::size_t(4 * m + code)];
+    QRadioButton* b = code == ResultatAJouer ? m_aJouer[std::size_t(m)] : m_main.BoutonsResultats()[std::size_t(4 * m + code)];
     b->setChecked(true);
 }
 
@@ -249,11 +249,6 @@ bool PageGains::ouvrirFichier(const QString& chemin)
             if (r.centimes[k] < 0)
                 throw erreurFichier(QStringLiteral("Contenu invalide dans"), chemin,
                                     QStringLiteral("le rapport du rang %1 est négatif").arg(10 + int(k)));
-        // The result rows have no state for a match still to play yet.
-        for (int m = 0; m < NbMatchs; ++m)
-            if (r.codes[std::size_t(m)] == ResultatAJouer)
-                throw erreurFichier(QStringLiteral("Contenu non pris en charge dans"), chemin,
-                                    QStringLiteral("le match %1 est encore à jouer (?)").arg(m + 1));
     } catch (const std::exception& e) {
         // Refused whole: results and payouts stay as they were.
         Dialogues::erreur(this, messageErreur(e, chemin, true));

@@ -24,9 +24,6 @@ class TfrmMain;
 class TMoneyEdit;
 class TzuButton;
 
-// A match still to play: right for no ticket yet.
-constexpr int CodeAJouer = 4;
-
 // What the last calculation found, kept until the next one or the reset.
 struct CalculGains {
     CodesResultats codes{};
@@ -53,7 +50,7 @@ public:
     bool ouvrirFichier(const QString& chemin);
     void pgGainsBtnEnregistrerButtonClick();
 
-    // The checked result of every match (CodeAJouer for "?").
+    // The checked result of every match (ResultatAJouer for "?").
     CodesResultats codes() const;
     std::array<double, 4> rapports() const;
     void changerRapports(const std::array<double, 4>& euros);

@@ -189,7 +189,8 @@ QString capturesJournee(TfrmMain& main, const QDir& d)
     QString e = sauver(journee, "12-journee.png");
     const CodesResultats avant = page->codes();
     for (int m = 10; m < NbMatchs; ++m)
-        page->cocher(m, CodeAJouer);
+        page->cocher(m, ResultatAJouer);
+    journee.attendreDirect();
     if (e.isEmpty())
         e = sauver(journee, "13-journee-a-jouer.png");
     for (int m = 0; m < NbMatchs; ++m)

@@ -16,6 +16,8 @@
 #include "PageGains.h"
 #include "PageReduire.h"
 #include "RegistreSaison.h"
+#include "SuiviDirect.h"
+#include "TfrmOptionsReduction.h"
 #include "TImage.h"
 #include "TfrmMain.h"
 #include "TfrmRegistre.h"
@@ -155,6 +157,10 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
     m_etatRegistre->setWordWrap(true);
     m_etatRegistre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    m_suivi = new SuiviDirect(this);
+    connect(m_suivi, &SuiviDirect::resultat, this,
+            [this](const QString& texte) { m_direct->setText(m_enteteDirect + QStringLiteral("\n") + texte); });
+
     connect(&m_page, &PageGains::resultatsChanges, this, [this] {
         majResultats();
         majAnalyse();
@@ -167,13 +173,15 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
 
 void TfrmJournee::montrer()
 {
-    majResultats();
-    majCalcul();
-    majAnalyse();
     if (!isVisible())
         move(m_main.frameGeometry().topRight() + QPoint(8, 0));
     show();
     raise();
+    // Once shown: the figures of the open matches are counted only for a
+    // window in sight.
+    majResultats();
+    majCalcul();
+    majAnalyse();
 }
 
 void TfrmJournee::appliquerSaisie(const QString& texte)
@@ -205,19 +213,40 @@ void TfrmJournee::majResultats()
         l->setToolTip(t);
         const int c = codes[std::size_t(m)];
         m_signes[std::size_t(m)]->setText(QString(texteResultats(codes).at(m)));
-        m_signes[std::size_t(m)]->setStyleSheet(c == CodeAJouer ? QStringLiteral("color: rgb(255,200,61);")
+        m_signes[std::size_t(m)]->setStyleSheet(c == ResultatAJouer ? QStringLiteral("color: rgb(255,200,61);")
                                                                 : QString());
-        if (c == CodeAJouer)
+        if (c == ResultatAJouer)
             aJouer.push_back(m);
     }
     if (aJouer.empty())
-        m_direct->setText(QStringLiteral("Les 13 résultats sont entrés."));
+        m_enteteDirect = QStringLiteral("Les 13 résultats sont entrés.");
     else
-        m_direct->setText(QStringLiteral("%1 : %2")
-                              .arg(aJouer.size() > 1 ? pluriel(qsizetype(aJouer.size()), QStringLiteral("match")) +
-                                                           QStringLiteral(" à jouer")
-                                                     : QStringLiteral("1 match à jouer"))
-                              .arg(listeMatchs(aJouer)));
+        m_enteteDirect = QStringLiteral("%1 : %2")
+                             .arg(aJouer.size() > 1 ? pluriel(qsizetype(aJouer.size()), QStringLiteral("match")) +
+                                                          QStringLiteral(" à jouer")
+                                                    : QStringLiteral("1 match à jouer"))
+                             .arg(listeMatchs(aJouer));
+    majDirect(codes);
+}
+
+void TfrmJournee::majDirect(const CodesResultats& codes)
+{
+    const bool ouverts = std::find(codes.begin(), codes.end(), ResultatAJouer) != codes.end();
+    if (!ouverts || !isVisible()) {
+        // Nothing to count, or nobody to show it to: a count still running
+        // is dropped (montrer() asks again).
+        m_suivi->abandonner();
+        m_direct->setText(m_enteteDirect);
+        return;
+    }
+    m_direct->setText(m_enteteDirect + QStringLiteral("\nCalcul en cours…"));
+    m_suivi->demander(m_main.BulletinsJeu(), codes, m_main.pronostics(),
+                      OptionsReduction::lire(m_main.IniReglages()).poids);
+}
+
+void TfrmJournee::attendreDirect()
+{
+    m_suivi->attendre();
 }
 
 void TfrmJournee::majCalcul()

@@ -20,6 +20,7 @@ class QPushButton;
 namespace zintara {
 
 class HistogrammeBons;
+class SuiviDirect;
 class PageGains;
 class TfrmMain;
 
@@ -50,9 +51,13 @@ public:
     void ouvrirRegistre();
 
     const HistogrammeBons& histogramme() const { return *m_histogramme; }
+    // Waits for the figures of the matches still to play (tests, screenshots).
+    void attendreDirect();
 
 private:
     void majResultats();
+    // Asks for the figures of the open matches, or says all are known.
+    void majDirect(const CodesResultats& codes);
     void majCalcul();
     void majAnalyse();
     void montrerGrille(QListWidgetItem* item);
@@ -64,6 +69,8 @@ private:
     std::array<QLabel*, NbMatchs> m_equipes{};
     std::array<QLabel*, NbMatchs> m_signes{};
     QLabel* m_direct = nullptr;
+    QString m_enteteDirect; // the open matches, above their figures
+    SuiviDirect* m_suivi = nullptr;
     QListWidget* m_gagnantes = nullptr;
     HistogrammeBons* m_histogramme = nullptr;
     QListWidget* m_analyse = nullptr;

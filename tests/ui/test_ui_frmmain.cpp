@@ -412,12 +412,15 @@ void TestFrmMain::programmeEntier()
     QCOMPARE(p.exitCode(), 0);
     const QStringList images = QDir(d.filePath(u"captures"_s)).entryList({u"*.png"_s}, QDir::Files, QDir::Name);
     QCOMPARE(images, (QStringList{u"1-pronostics.png"_s, u"10-equipes.png"_s, u"11-options.png"_s,
+                                  u"12-journee.png"_s, u"13-journee-a-jouer.png"_s, u"14-registre.png"_s,
                                   u"2-conditions.png"_s,
                                   u"3-reduire.png"_s, u"4-gains.png"_s, u"5-apropos.png"_s,
                                   u"6-informations.png"_s, u"7-rappel.png"_s,
                                   u"8-progression.png"_s, u"9-impression.png"_s}));
     QCOMPARE(QImage(d.filePath(u"captures/9-impression.png"_s)).size(), QSize(360, 330));
     QCOMPARE(QImage(d.filePath(u"captures/10-equipes.png"_s)).size(), QSize(350, 480));
+    QCOMPARE(QImage(d.filePath(u"captures/12-journee.png"_s)).size(), QSize(560, 500));
+    QCOMPARE(QImage(d.filePath(u"captures/14-registre.png"_s)).size(), QSize(600, 440));
     QCOMPARE(QImage(d.filePath(u"captures/8-progression.png"_s)).size(), QSize(360, 240));
     QCOMPARE(QImage(d.filePath(u"captures/1-pronostics.png"_s)).size(), QSize(640, 480));
     QCOMPARE(QImage(d.filePath(u"captures/11-options.png"_s)).size(), QSize(640, 480));

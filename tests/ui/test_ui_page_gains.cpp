@@ -260,11 +260,11 @@ void TestPageGains::fichiersRefuses_data()
     QTest::addColumn<QString>("raison");
     QList<qint32> bon(13, 1);
     bon << 1000 << 10000 << 200000 << 5000000;
-    QList<qint32> code4 = bon;
-    code4[5] = 4;
+    QList<qint32> code5 = bon;
+    code5[5] = 5;
     QList<qint32> negatif = bon;
     negatif[14] = -500;
-    QTest::addRow("code 4") << res(code4) << u"match 6"_s;
+    QTest::addRow("code 5") << res(code5) << u"match 6"_s;
     QTest::addRow("trop court") << res(bon).left(64) << u"64 octets"_s;
     QTest::addRow("trop long") << res(bon) + "x" << u"69 octets"_s;
     QTest::addRow("rapport négatif") << res(negatif) << u"négatif"_s;
