@@ -12,6 +12,7 @@
 #include "Dialogues.h"
 #include "FichierUtilisateur.h"
 #include "FormatsPages.h"
+#include "PageGains.h"
 #include "TfrmMain.h"
 #include "TzuIniFiles.h"
 
@@ -24,6 +25,7 @@ const QString fichierEquipes = QStringLiteral("equipes.txt");
 const QString fichierConditions = QStringLiteral("conditions.cdt");
 const QString fichierGrilles = QStringLiteral("grilles.jeu");
 const QString fichierEtat = QStringLiteral("session.ini");
+const QString fichierResultats = QStringLiteral("resultats.res");
 const QString section = QStringLiteral("Session");
 
 QRadioButton* radio(TfrmMain& main, int mode)
@@ -96,6 +98,16 @@ void restaurerSession(TfrmMain& main, const QString& dossier)
             main.SpinConditions()[std::size_t(k)]->setValue(c[std::size_t(k)]);
     });
     restaurer(dossier + fichierGrilles, [&](const QString& chemin) { main.BulletinsJeu() = ouvrirGrilles(chemin); });
+    if (auto* gains = main.findChild<PageGains*>())
+        restaurer(dossier + fichierResultats, [&](const QString& chemin) {
+            const Resultats r = ouvrirResultats(chemin);
+            std::array<double, 4> rapports{};
+            for (std::size_t k = 0; k < 4; ++k)
+                rapports[k] = r.centimes[k] < 0 ? 0.0 : r.centimes[k] / 100.0;
+            for (int m = 0; m < NbMatchs; ++m)
+                gains->cocher(m, r.codes[std::size_t(m)]);
+            gains->changerRapports(rapports);
+        });
     main.Recompter();
     main.AfficherJeu();
 }
@@ -123,6 +135,20 @@ void garderSession(TfrmMain& main, const QString& dossier)
     etat.WriteInteger(section, QStringLiteral("Mode"), r2 && r2->isChecked() ? 2 : 1);
     etat.WriteInteger(section, QStringLiteral("Garantie"), valeurSpin(main.SpinConditions()[24]));
     etat.SaveToFile(dossier + fichierEtat);
+
+    if (const auto* gains = main.findChild<PageGains*>()) {
+        Resultats r;
+        r.codes = gains->codes();
+        const auto rapports = gains->rapports();
+        try {
+            for (std::size_t k = 0; k < 4; ++k)
+                r.centimes[k] = centimesDepuisEuros(rapports[k]);
+        } catch (const std::exception& e) {
+            throw erreurFichier(QStringLiteral("Enregistrement impossible de"), dossier + fichierResultats,
+                                QString::fromUtf8(e.what()));
+        }
+        enregistrerResultats(dossier + fichierResultats, r);
+    }
 }
 
 } // namespace zintara

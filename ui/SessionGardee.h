@@ -1,14 +1,14 @@
 #pragma once
 // The work in progress kept from one run to the next: on closing, the
-// forecast (team names included), the conditions, the mode, the guarantee
-// and the tickets are written into the user's data folder; the next start
-// puts them back. The setting GarderSession=0 turns both off. The player's
+// forecast (team names included), the conditions, the mode, the guarantee,
+// the tickets, and the results and payouts of the winnings page are written
+// into the user's data folder; the next start puts them back. The setting GarderSession=0 turns both off. The player's
 // own files are never touched: the session has its own folder.
 //
 // Folder content, in the program's own formats: "pronostics.pro",
 // "equipes.txt" (the 26 names in UTF-8, one a line, as names may be longer
-// than a ".pro" holds), "conditions.cdt", "grilles.jeu" and "session.ini"
-// (mode and guarantee).
+// than a ".pro" holds), "conditions.cdt", "grilles.jeu", "resultats.res" and
+// "session.ini" (mode and guarantee).
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 
 #include "FichierUtilisateur.h"
 #include "ListesEssai.h"
+#include "PageGains.h"
 #include "OutilsUi.h"
 #include "SessionGardee.h"
 
@@ -40,6 +41,10 @@ void travailler(TfrmMain& m)
     m.SpinConditions()[24]->setValue(13);
     m.BulletinsJeu() = liste(7);
     m.AfficherJeu();
+    auto* gains = m.findChild<PageGains*>();
+    for (int j = 0; j < 13; ++j)
+        gains->cocher(j, j % 5); // "?" on matches 5 and 10
+    gains->changerRapports({12.5, 100, 0.53, 123456.78});
 }
 
 QList<int> valeurs(TfrmMain& m)
@@ -80,7 +85,7 @@ void TestSessionGardee::repriseALaProchaineOuverture()
     }
     QCOMPARE(QDir(d.donnees()).entryList(QDir::Files, QDir::Name),
              (QStringList{u"conditions.cdt"_s, u"equipes.txt"_s, u"grilles.jeu"_s, u"pronostics.pro"_s,
-                          u"session.ini"_s}));
+                          u"resultats.res"_s, u"session.ini"_s}));
     // The player's folder holds only what was there: the settings file.
     QCOMPARE(QDir(d.racine.path()).entryList(QDir::Files), QStringList{u"Zintara.ini"_s});
 
@@ -96,6 +101,10 @@ void TestSessionGardee::repriseALaProchaineOuverture()
     QCOMPARE(m.SpinConditions()[24]->value(), 13);
     QCOMPARE(m.BulletinsJeu().items(), liste(7).items());
     QCOMPARE(controle<QLabel>(&m, "lblNbBulletinsJeu")->text(), u"7"_s);
+    const auto* gains = m.findChild<PageGains*>();
+    for (int j = 0; j < 13; ++j)
+        QCOMPARE(gains->codes()[std::size_t(j)], j % 5);
+    QCOMPARE(gains->rapports(), (std::array<double, 4>{12.5, 100, 0.53, 123456.78}));
     QVERIFY(Dialogues::journal().isEmpty());
 }
 
