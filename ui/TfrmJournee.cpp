@@ -162,6 +162,9 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
             [this](const QString& texte) { m_direct->setText(m_enteteDirect + QStringLiteral("\n") + texte); });
 
     connect(&m_page, &PageGains::resultatsChanges, this, [this] {
+        // A hidden window is brought up to date when it is shown again.
+        if (!isVisible())
+            return m_suivi->abandonner();
         majResultats();
         majAnalyse();
     });

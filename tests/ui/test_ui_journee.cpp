@@ -106,6 +106,17 @@ void TestJournee::matchsAJouer()
     cliquer(boutonCadre(&m, "pgGainsBtnNouveau"));
     QCOMPARE(ligne(m), u"1111111111111"_s);
 
+    // A results file keeps the matches still to play.
+    page(m).cocher(4, 4);
+    page(m).cocher(12, 4);
+    const QString res = e.chemin(u"journee.res"_s);
+    Dialogues::choisirFichier(res);
+    cliquer(boutonCadre(&m, "pgGainsBtnEnregistrer"));
+    cliquer(boutonCadre(&m, "pgGainsBtn2"));
+    Dialogues::choisirFichier(res);
+    cliquer(boutonCadre(&m, "pgGainsBtnOuvrir"));
+    QCOMPARE(ligne(m), u"1111?1111111?"_s);
+
     // The teams of each row in its tooltip.
     m.changerEquipe(4, u"Brest"_s);
     m.changerEquipe(5, u"Marseille"_s);
@@ -203,10 +214,12 @@ void TestJournee::chiffresEnDirect()
     j.attendreDirect();
     QVERIFY2(texte(&j, "lblDirect").contains(u"chances égales"_s), qPrintable(texte(&j, "lblDirect")));
 
-    // Hidden, the window counts nothing.
+    // Hidden, the window counts nothing; shown again, it catches up.
     j.hide();
     page(m).cocher(2, 4);
-    QCOMPARE(texte(&j, "lblDirect"), u"4 matchs à jouer : 1, 2, 3, 13"_s);
+    j.montrer();
+    j.attendreDirect();
+    QVERIFY2(texte(&j, "lblDirect").startsWith(u"4 matchs à jouer : 1, 2, 3, 13\n"_s), qPrintable(texte(&j, "lblDirect")));
 }
 
 void TestJournee::grillesGagnantesEtRepartition()
