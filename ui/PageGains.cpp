@@ -28,7 +28,6 @@ constexpr std::array<int, 4> rapportsDeDepart{10, 100, 2000, 50000};
 // "?"); each row's buttons sit under them.
 constexpr std::array<int, 5> xRemplir{42, 80, 118, 156, 194};
 
-
 } // namespace
 
 PageGains::PageGains(TfrmMain& main, QWidget* parent)
@@ -38,6 +37,15 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     auto* fond = new TImage(this, QStringLiteral("pgGains"), QRect(0, 0, 460, 389));
     fond->chargerImage(QStringLiteral("fond_gains"), couleurPage);
 
+    creerLignes();
+    creerRemplissage();
+    creerRapportsEtComptes();
+    creerCommandes();
+    creerLienJournee();
+}
+
+void PageGains::creerLignes()
+{
     // One panel per match makes its five buttons a group of their own.
     for (int m = 0; m < NbMatchs; ++m) {
         auto* panneau = new QWidget(this);
@@ -63,6 +71,10 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
         }
     }
 
+}
+
+void PageGains::creerRemplissage()
+{
     const char* signes[5] = {"1", "N", "2", "G", "?"};
     TzuButton* remplir[5] = {
         creerCadre<TfraBtn1>(this, "pgGainsBtn1", xRemplir[0], 15, {}),
@@ -79,6 +91,10 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     }
     remplir[ResultatAJouer]->setToolTip(QStringLiteral("Tous les matchs restent à jouer"));
 
+}
+
+void PageGains::creerRapportsEtComptes()
+{
     for (int k = 0; k < 4; ++k) {
         auto* e = new TMoneyEdit(this);
         e->setObjectName(QStringLiteral("Edit%1").arg(k + 1));
@@ -99,6 +115,10 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     m_lblGains = creerLabel(this, QStringLiteral("lblGains"), QRect(280, 368, 113, 13), Qt::AlignHCenter,
                             true, QStringLiteral("0"));
 
+}
+
+void PageGains::creerCommandes()
+{
     m_btnNouveau = creerCadre<TfraBtnNouveau>(this, "pgGainsBtnNouveau", 249, 4,
                                          QStringLiteral("Réinitialiser les résultats"));
     connect(m_btnNouveau, &TzuButton::clicked, this, &PageGains::pgGainsBtnNouveauButtonClick);
@@ -113,7 +133,10 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
     connect(go, &TzuButton::clicked, this, &PageGains::pgGainsBtnGoButtonClick);
     // Everything is at its start value: nothing to reset yet.
     m_btnNouveau->setEnabled(false);
+}
 
+void PageGains::creerLienJournee()
+{
     // In the free line of the calculation panel, under its caption.
     auto* lien = new QPushButton(QStringLiteral("Journée et analyse…"), this);
     lien->setObjectName(QStringLiteral("pgGainsBtnJournee"));
@@ -124,10 +147,7 @@ PageGains::PageGains(TfrmMain& main, QWidget* parent)
                                     "face au résultat et registre de la saison"));
     lien->setStyleSheet(QStringLiteral("QPushButton { color: white; text-decoration: underline; border: none; "
                                        "background: transparent; text-align: left; }"));
-    connect(lien, &QPushButton::clicked, this, [this] {
-        TfrmJournee& j = journee();
-        j.montrer();
-    });
+    connect(lien, &QPushButton::clicked, this, [this] { journee().montrer(); });
 }
 
 TfrmJournee& PageGains::journee()

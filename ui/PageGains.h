@@ -69,6 +69,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The parts of the page, from the left.
+    void creerLignes();
+    void creerRemplissage();
+    void creerRapportsEtComptes();
+    void creerCommandes();
+    void creerLienJournee();
     // The reset is offered whenever it would change something.
     void majNouveau();
     void afficherNombre(std::size_t k, std::int32_t n);
