@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 #include "CaptureOptions.h"
@@ -144,13 +145,26 @@ QString captureRegistre(TfrmMain& main, PageGains& page, QWidget& journee, const
         return {};
     const QByteArray avant = qgetenv("ZINTARA_DONNEES");
     qputenv("ZINTARA_DONNEES", QFile::encodeName(dossier.path()));
+    // Each round checked as the page would: the demonstration's results, or
+    // the first ticket's column (kept by the conditions) with match 4, a
+    // triple of the forecast, on another of its signs.
     Manche m = mancheDuCalcul(main, page);
     const char* dates[4] = {"2026-12-12", "2026-12-19", "2027-01-02", "2027-01-09"};
-    const std::int64_t gains[4] = {0, 2000, 0, m.gainsCentimes};
+    const int decalages[4] = {-1, 1, 2, -1};
     std::vector<Manche> manches;
     for (int k = 0; k < 4; ++k) {
+        CodesResultats codes = page.codes();
+        if (decalages[k] >= 0) {
+            for (int j = 0; j < NbMatchs; ++j)
+                codes[std::size_t(j)] = signeDe(main.BulletinsJeu()[0], j);
+            codes[3] = (codes[3] + decalages[k]) % 3;
+        }
+        const Gains g = calculerGains(main.BulletinsJeu(), codes, page.rapports());
         m.date = dates[k];
-        m.gainsCentimes = gains[k];
+        for (std::size_t r = 0; r < 4; ++r)
+            m.rangs[r] = g.nombres[r];
+        m.gainsCentimes = std::llround(g.total * 100.0);
+        m.resultat = texteResultats(codes).toStdString();
         manches.push_back(m);
     }
     QString e;

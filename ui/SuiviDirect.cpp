@@ -29,7 +29,7 @@ QString grilles(std::int32_t n)
 
 QString texteDirect(const EtatJournee& etat)
 {
-    QStringList lignes{QStringLiteral("Rang · grilles qui peuvent l'atteindre · chance")};
+    QStringList lignes{QStringLiteral("Rang · grilles en lice · chance")};
     for (int k = 3; k >= 0; --k) {
         const std::int32_t n = etat.possibles[std::size_t(k)];
         lignes << QStringLiteral("Rang %1 · %2 · %3")

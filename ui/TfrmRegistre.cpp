@@ -59,7 +59,8 @@ TfrmRegistre::TfrmRegistre(TfrmMain& main, QWidget* parent) : QDialog(parent), m
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const int largeurs[10] = {84, 120, 48, 60, 26, 26, 26, 26, 72, 76};
+    m_table->setWordWrap(false);
+    const int largeurs[10] = {80, 104, 46, 58, 26, 26, 26, 26, 84, 84};
     for (int c = 0; c < 10; ++c)
         m_table->setColumnWidth(c, largeurs[c]);
 

@@ -198,7 +198,7 @@ void TestJournee::chiffresEnDirect()
         page(m).cocher(k, 0);
     j.attendreDirect();
     QCOMPARE(texte(&j, "lblDirect"), u"1 match à jouer : 13\n"
-                                     "Rang · grilles qui peuvent l'atteindre · chance\n"
+                                     "Rang · grilles en lice · chance\n"
                                      "Rang 13 · 1 grille · 60,0 %\n"
                                      "Rang 12 · 1 grille · 40,0 %\n"
                                      "Rang 11 · aucune · 0,0 %\n"
