@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "BoutonsCadres.h"
@@ -148,6 +149,15 @@ void PageGains::creerLienJournee()
     lien->setStyleSheet(QStringLiteral("QPushButton { color: white; text-decoration: underline; border: none; "
                                        "background: transparent; text-align: left; }"));
     connect(lien, &QPushButton::clicked, this, [this] { journee().montrer(); });
+    // While matches are still to play, the link says so: their figures are
+    // behind it.
+    connect(this, &PageGains::resultatsChanges, lien, [this, lien] {
+        const CodesResultats c = codes();
+        const auto n = std::count(c.begin(), c.end(), ResultatAJouer);
+        lien->setText(n == 0   ? QStringLiteral("Journée et analyse…")
+                      : n == 1 ? QStringLiteral("Journée : 1 match à jouer…")
+                               : QStringLiteral("Journée : %1 matchs à jouer…").arg(n));
+    });
 }
 
 TfrmJournee& PageGains::journee()

@@ -86,8 +86,11 @@ void TestJournee::matchsAJouer()
     QCOMPARE(ligne(m), u"1111111111111"_s);
     TzuButton* q = boutonCadre(&m, "pgGainsBtnQ");
     QCOMPARE(q->tag(), 4);
+    auto* lien = controle<QPushButton>(&m, "pgGainsBtnJournee");
+    QCOMPARE(lien->text(), u"Journée et analyse…"_s);
     cliquer(q);
     QCOMPARE(ligne(m), u"?????????????"_s);
+    QCOMPARE(lien->text(), u"Journée : 13 matchs à jouer…"_s);
     for (int j = 0; j < 13; ++j) {
         auto* rb = controle<QRadioButton>(&m, (QStringLiteral("RB%1").arg(j, 2, 10, QLatin1Char('0')) + u'4').toLatin1());
         QVERIFY(rb->isChecked());
