@@ -1,11 +1,15 @@
 #include "TfrmJournee.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+
+#include <algorithm>
 
 #include "AnalyseResultat.h"
 #include "ChoixFichier.h"
@@ -41,6 +45,23 @@ QString listeMatchs(const std::vector<int>& matchs)
     for (int m : matchs)
         l << QString::number(m + 1);
     return l.join(QStringLiteral(", "));
+}
+
+// Right of the main window when the screen has room there, else left of it,
+// else over its right edge; never above or below the screen.
+QPoint placeADroite(const QRect& principale, const QSize& taille)
+{
+    const QScreen* ecran = QGuiApplication::screenAt(principale.center());
+    if (!ecran)
+        return principale.topRight() + QPoint(8, 0);
+    const QRect libre = ecran->availableGeometry();
+    int x = principale.right() + 8;
+    if (x + taille.width() > libre.right())
+        x = principale.left() - 8 - taille.width();
+    if (x < libre.left())
+        x = libre.right() + 1 - taille.width();
+    const int y = std::clamp(principale.top(), libre.top(), std::max(libre.top(), libre.bottom() + 1 - taille.height()));
+    return {std::max(x, libre.left()), y};
 }
 
 } // namespace
@@ -177,7 +198,7 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
 void TfrmJournee::montrer()
 {
     if (!isVisible())
-        move(m_main.frameGeometry().topRight() + QPoint(8, 0));
+        move(placeADroite(m_main.frameGeometry(), size()));
     show();
     raise();
     // Once shown: the figures of the open matches are counted only for a
