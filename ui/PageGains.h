@@ -64,6 +64,9 @@ Q_SIGNALS:
     void resultatsChanges();
     // A calculation or the reset changed the figures.
     void calculChange();
+    // The final ticket list changed (a run, a file opened): what depends on
+    // it is out of date, the last calculation's figures stay as they are.
+    void jeuChange();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -190,6 +190,12 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
         majAnalyse();
     });
     connect(&m_page, &PageGains::calculChange, this, &TfrmJournee::majCalcul);
+    connect(&m_page, &PageGains::jeuChange, this, [this] {
+        if (!isVisible())
+            return;
+        majResultats();
+        majAnalyse();
+    });
     majResultats();
     majCalcul();
     majAnalyse();

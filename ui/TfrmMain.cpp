@@ -331,7 +331,12 @@ void TfrmMain::AppliquerModeConditions()
             cadre->Button()->setEnabled(c);
 }
 
-void TfrmMain::AfficherJeu() { m_pageReduire->AfficherJeu(); }
+void TfrmMain::AfficherJeu()
+{
+    m_pageReduire->AfficherJeu();
+    if (auto* gains = findChild<PageGains*>())
+        Q_EMIT gains->jeuChange();
+}
 
 void TfrmMain::Btn03Click(const QString& nomBouton)
 {

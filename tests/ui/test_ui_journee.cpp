@@ -292,6 +292,9 @@ void TestJournee::conditionsFaceAuResultat()
     for (int i = 0; i < analyse->count(); ++i)
         alertes += analyse->item(i)->foreground().color() == couleurAlerte;
     QCOMPARE(alertes, 3);
+    // A new list: the nearest ticket follows it.
+    mettreJeu(m, {"2222222222222", "1111111111112"});
+    QCOMPARE(lignes(analyse).last(), u"Grille jouée la plus proche : n° 2, 12 bons"_s);
     // Live: a result outside the forecast (match 13 plays only "1").
     page(m).cocher(12, 1);
     QVERIFY(lignes(analyse).contains(u"Hors pronostic au match 13"_s));
