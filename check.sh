@@ -11,7 +11,7 @@ case "${1:-}" in
 ./check.sh --fuzz SECONDES [LECTEUR...]
     Construit les harnais de fuzzing avec clang, libFuzzer, ASan et UBSan
     (dossier build-sanitizers) et lance chacun SECONDES secondes, l'un après
-    l'autre. Lecteurs : pro cdt grilles res ini http equipes cab (tous par
+    l'autre. Lecteurs : pro cdt grilles res ini http equipes cab registre (tous par
     défaut). Pour fuzzer plus longtemps, donner plus de secondes :
     ./check.sh --fuzz 3600 pro
     Une entrée qui fait échouer un harnais est écrite dans

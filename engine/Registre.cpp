@@ -38,12 +38,18 @@ std::vector<std::string_view> decouper(std::string_view ligne, char sep)
     throw ErreurFormat("ligne " + std::to_string(ligne) + " : " + quoi);
 }
 
-std::int64_t entier(std::string_view t, std::size_t ligne, const char* champ)
+// Far above any real round, and low enough that the totals of the longest
+// ledger the program reads (64 MiB) stay exact in 64 bits.
+constexpr std::int64_t GrillesMax = 100'000'000;
+constexpr std::int64_t EurosMax = 10'000'000'000;
+
+std::int64_t entier(std::string_view t, std::size_t ligne, const char* champ, std::int64_t maximum)
 {
     std::int64_t v = 0;
     const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || v < 0)
-        refuser(ligne, std::string(champ) + " « " + std::string(t) + " » n'est pas un nombre entier positif");
+    if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size() || v < 0 || v > maximum)
+        refuser(ligne, std::string(champ) + " « " + std::string(t) + " » n'est pas un nombre entier de 0 à " +
+                           std::to_string(maximum));
     return v;
 }
 
@@ -52,11 +58,11 @@ std::int64_t centimes(std::string_view t, std::size_t ligne, const char* champ)
 {
     const std::size_t virgule = t.find_first_of(",.");
     if (virgule == std::string_view::npos)
-        return entier(t, ligne, champ) * 100;
+        return entier(t, ligne, champ, EurosMax) * 100;
     const std::string_view dec = t.substr(virgule + 1);
     if (dec.size() != 2 || dec.find_first_not_of("0123456789") != std::string_view::npos)
         refuser(ligne, std::string(champ) + " « " + std::string(t) + " » : deux décimales attendues");
-    return entier(t.substr(0, virgule), ligne, champ) * 100 + (dec[0] - '0') * 10 + (dec[1] - '0');
+    return entier(t.substr(0, virgule), ligne, champ, EurosMax) * 100 + (dec[0] - '0') * 10 + (dec[1] - '0');
 }
 
 } // namespace
@@ -114,7 +120,7 @@ std::string ecrireRegistre(const std::vector<Manche>& manches)
 {
     std::string t = std::string(entete) + "\r\n";
     for (const Manche& m : manches) {
-        t += m.date + ';' + nomPourRegistre(m.nom) + ';' + std::to_string(m.grilles) + ';' +
+        t += nomPourRegistre(m.date) + ';' + nomPourRegistre(m.nom) + ';' + std::to_string(m.grilles) + ';' +
              texteCentimes(m.miseCentimes());
         for (std::int64_t n : m.rangs)
             t += ';' + std::to_string(n);
@@ -145,13 +151,14 @@ std::vector<Manche> lireRegistre(std::string_view texte)
         if (champs.size() != NbChamps)
             refuser(numero, std::to_string(champs.size()) + " champs au lieu de " + std::to_string(NbChamps));
         Manche m;
-        m.date = std::string(champs[0]);
-        m.nom = std::string(champs[1]);
-        m.grilles = entier(champs[2], numero, "le nombre de grilles");
+        // A carriage return inside a field is written back as a blank.
+        m.date = nomPourRegistre(champs[0]);
+        m.nom = nomPourRegistre(champs[1]);
+        m.grilles = entier(champs[2], numero, "le nombre de grilles", GrillesMax);
         if (centimes(champs[3], numero, "la mise") != m.miseCentimes())
             refuser(numero, "la mise ne fait pas 0,50 € par grille");
         for (std::size_t k = 0; k < 4; ++k)
-            m.rangs[k] = entier(champs[4 + k], numero, "le nombre de grilles d'un rang");
+            m.rangs[k] = entier(champs[4 + k], numero, "le nombre de grilles d'un rang", GrillesMax);
         m.gainsCentimes = centimes(champs[8], numero, "les gains");
         m.resultat = std::string(champs[9]);
         if (m.resultat.size() != NbMatchs || m.resultat.find_first_not_of("1N2G?") != std::string::npos)

@@ -55,12 +55,14 @@ struct ColonnesGardees {
 };
 ColonnesGardees colonnesGardees(const std::vector<Manche>& manches, const TConditions& conditions);
 
-// A ";" or a line break in a name would split the line: they become blanks.
+// A ";" or a line break in a name or a date would split the line: they
+// become blanks.
 std::string nomPourRegistre(std::string_view nom);
 
 std::string ecrireRegistre(const std::vector<Manche>& manches);
-// Throws ErreurFormat naming the line and the field at fault; an empty text
-// is an empty ledger.
+// Throws ErreurFormat naming the line and the field at fault (counts above
+// 100 000 000 tickets and amounts above 10 000 000 000 euros are refused, so
+// that no sum overflows); an empty text is an empty ledger.
 std::vector<Manche> lireRegistre(std::string_view texte);
 
 } // namespace zintara

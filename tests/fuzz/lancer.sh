@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-TOUS=(pro cdt grilles res ini http equipes cab)
+TOUS=(pro cdt grilles res ini http equipes cab registre)
 DOSSIER=${SANITIZER_BUILD_DIR:-build-sanitizers}
 
 configurer() {
