@@ -124,6 +124,18 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
     fermer->setToolTip(QStringLiteral("Fermer"));
     connect(fermer, &QPushButton::clicked, this, &QWidget::hide);
 
+    creerResultats();
+    creerDirect();
+    creerListes();
+    creerRegistre();
+    relier();
+    majResultats();
+    majCalcul();
+    majAnalyse();
+}
+
+void TfrmJournee::creerResultats()
+{
     m_saisie = new QLineEdit(this);
     m_saisie->setObjectName(QStringLiteral("edtSaisieResultats"));
     m_saisie->setGeometry(18, 54, 244, 20);
@@ -141,12 +153,18 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
         m_signes[std::size_t(m)] = creerLabel(this, QStringLiteral("lblJourneeSigne%1").arg(m + 1),
                                               QRect(232, y, 30, 15), Qt::AlignHCenter | Qt::AlignVCenter, true);
     }
+}
 
+void TfrmJournee::creerDirect()
+{
     m_direct = creerLabel(this, QStringLiteral("lblDirect"), QRect(18, 334, 244, 150), Qt::AlignLeft | Qt::AlignTop,
                           false);
     m_direct->setWordWrap(true);
     m_direct->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void TfrmJournee::creerListes()
+{
     m_gagnantes = new QListWidget(this);
     m_gagnantes->setObjectName(QStringLiteral("lstGagnantes"));
     m_gagnantes->setGeometry(288, 54, 114, 166);
@@ -164,7 +182,10 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
     m_analyse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_analyse->setWordWrap(true);
     m_gagnantes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
 
+void TfrmJournee::creerRegistre()
+{
     m_inscrire = creerBouton(this, QStringLiteral("btnInscrireRegistre"), QStringLiteral("Inscrire au registre"),
                              QRect(280, 440, 130, 26));
     m_inscrire->setToolTip(QStringLiteral("Ajoute le dernier calcul au registre de la saison"));
@@ -177,7 +198,10 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
                                 Qt::AlignLeft | Qt::AlignTop, false);
     m_etatRegistre->setWordWrap(true);
     m_etatRegistre->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void TfrmJournee::relier()
+{
     m_suivi = new SuiviDirect(this);
     connect(m_suivi, &SuiviDirect::resultat, this,
             [this](const QString& texte) { m_direct->setText(m_enteteDirect + QStringLiteral("\n") + texte); });
@@ -196,9 +220,6 @@ TfrmJournee::TfrmJournee(TfrmMain& main, PageGains& page) : QWidget(&main), m_ma
         majResultats();
         majAnalyse();
     });
-    majResultats();
-    majCalcul();
-    majAnalyse();
 }
 
 void TfrmJournee::montrer()

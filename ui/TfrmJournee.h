@@ -55,6 +55,12 @@ public:
     void attendreDirect();
 
 private:
+    // The parts of the window, and its ties to the winnings page.
+    void creerResultats();
+    void creerDirect();
+    void creerListes();
+    void creerRegistre();
+    void relier();
     void majResultats();
     // Asks for the figures of the open matches, or says all are known.
     void majDirect(const CodesResultats& codes);
