@@ -143,8 +143,15 @@ std::vector<LigneAnalyse> lignesAnalyse(const AnalyseResultat& a, const CodesRes
     if (a.plusProche < 0)
         l.push_back({"Aucune grille jouée"});
     else
-        l.push_back({"Grille jouée la plus proche : n° " + std::to_string(a.plusProche + 1) + ", " +
-                     std::to_string(a.bonsPlusProche) + (a.bonsPlusProche > 1 ? " bons" : " bon")});
+    {
+        bool aJouer = false;
+        for (int c : resultats)
+            aJouer = aJouer || c < 0 || c > 3;
+        l.push_back({std::string(aJouer ? "Grille jouée la plus proche sur les matchs joués : n° "
+                                        : "Grille jouée la plus proche : n° ") +
+                     std::to_string(a.plusProche + 1) + ", " + std::to_string(a.bonsPlusProche) +
+                     (a.bonsPlusProche > 1 ? " bons" : " bon")});
+    }
     return l;
 }
 

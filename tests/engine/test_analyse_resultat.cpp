@@ -58,6 +58,9 @@ TEST(AnalyseResultat, ForecastMissesAndNearestTicket)
         EXPECT_EQ(a.bonsPlusProche, c.bons);
         EXPECT_EQ(a.retenu, c.complet && c.hors.empty());
     }
+    const CodesResultats ouvert = codesDe("?1111N111111N");
+    EXPECT_EQ(lignesAnalyse(analyserResultat(ouvert, p, conditionsDeDepart(), jeu), ouvert).back().texte,
+              "Grille jouée la plus proche sur les matchs joués : n° 3, 12 bons");
     const AnalyseResultat vide = analyserResultat(codesDe("1111111111111"), p, conditionsDeDepart(), {});
     EXPECT_EQ(vide.plusProche, -1);
     EXPECT_EQ(vide.bonsPlusProche, -1);
