@@ -74,6 +74,23 @@ TEST_F(CliAnalyse, PrintsEachConditionAfterTheWinnings)
     EXPECT_EQ(lignes[28], QStringLiteral("Grille jouée la plus proche : n° 2, 12 bons"));
 }
 
+// While matches are still to play the analysis follows the live figures and
+// says what it cannot measure yet.
+TEST_F(CliAnalyse, AfterTheLiveFigures)
+{
+    const QStringList resultats{QStringLiteral("--resultats"), QStringLiteral("2 1111 1111 111?")};
+    const Execution sans = lancer(gains(resultats));
+    ASSERT_EQ(sans.code, 0) << sans.erreurs.toStdString();
+    const Execution e = lancer(gains(resultats + QStringList{QStringLiteral("--analyse"), chemin("p.pro")}));
+    ASSERT_EQ(e.code, 0) << e.erreurs.toStdString();
+    ASSERT_TRUE(e.sortie.startsWith(sans.sortie + u'\n')) << e.sortie.toStdString();
+    EXPECT_EQ(e.sortie.mid(sans.sortie.size() + 1),
+              QStringLiteral("Résultat : 211111111111?\n"
+                             "Dans le pronostic sur les matchs connus\n"
+                             "Conditions : à mesurer quand les 13 résultats sont 1, N ou 2\n"
+                             "Grille jouée la plus proche sur les matchs joués : n° 2, 12 bons\n"));
+}
+
 TEST_F(CliAnalyse, RefusedWithNothingPrinted)
 {
     struct Cas {
