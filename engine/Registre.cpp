@@ -116,10 +116,28 @@ std::string nomPourRegistre(std::string_view nom)
     return n;
 }
 
+// The writer refuses what the reader would: a ledger it writes always reads back.
+void verifierManche(const Manche& m)
+{
+    const auto hors = [](std::int64_t v, std::int64_t max) { return v < 0 || v > max; };
+    bool faux = hors(m.grilles, GrillesMax) || hors(m.gainsCentimes, EurosMax * 100 + 99);
+    for (std::int64_t n : m.rangs)
+        faux = faux || hors(n, GrillesMax);
+    if (faux)
+        throw ErreurFormat("journée du " + m.date + " hors des limites du registre (" + std::to_string(GrillesMax) +
+                           " grilles, " + std::to_string(EurosMax) + " € de gains au plus)");
+    if (m.resultat.size() != NbMatchs || m.resultat.find_first_not_of("1N2G?") != std::string::npos)
+        throw ErreurFormat("journée du " + m.date + " : résultat « " + m.resultat + " » illisible");
+    for (std::uint8_t c : m.pronostics)
+        if (c > 3)
+            throw ErreurFormat("journée du " + m.date + " : classe " + std::to_string(c) + " inconnue");
+}
+
 std::string ecrireRegistre(const std::vector<Manche>& manches)
 {
     std::string t = std::string(entete) + "\r\n";
     for (const Manche& m : manches) {
+        verifierManche(m);
         t += nomPourRegistre(m.date) + ';' + nomPourRegistre(m.nom) + ';' + std::to_string(m.grilles) + ';' +
              texteCentimes(m.miseCentimes());
         for (std::int64_t n : m.rangs)

@@ -59,6 +59,7 @@ ColonnesGardees colonnesGardees(const std::vector<Manche>& manches, const TCondi
 // become blanks.
 std::string nomPourRegistre(std::string_view nom);
 
+// Throws ErreurFormat for a round the reader would refuse.
 std::string ecrireRegistre(const std::vector<Manche>& manches);
 // Throws ErreurFormat naming the line and the field at fault (counts above
 // 100 000 000 tickets and amounts above 10 000 000 000 euros are refused, so

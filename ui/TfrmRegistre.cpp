@@ -72,9 +72,9 @@ TfrmRegistre::TfrmRegistre(TfrmMain& main, QWidget* parent) : QDialog(parent), m
     m_conditions->setWordWrap(true);
     m_conditions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* exporter = creerBouton(this, QStringLiteral("btnExporterRegistre"), QStringLiteral("Exporter en CSV…"),
-                                 QRect(386, 400, 124, 30));
+                                 QRect(386, 400, 132, 30));
     connect(exporter, &QPushButton::clicked, this, &TfrmRegistre::exporter);
-    auto* ok = creerBouton(this, QStringLiteral("btnOkRegistre"), QStringLiteral("Fermer"), QRect(516, 400, 76, 30));
+    auto* ok = creerBouton(this, QStringLiteral("btnOkRegistre"), QStringLiteral("Fermer"), QRect(524, 400, 68, 30));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

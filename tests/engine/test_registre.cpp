@@ -112,4 +112,12 @@ TEST(Registre, DamagedLinesAreNamed)
         }
     }
     EXPECT_EQ(nomPourRegistre("a;b\nc"), "a b c");
+
+    // Nothing is written that would not read back.
+    const TPronostics p = pronostic({0}, "1N2");
+    Manche trop = manche("2027-01-02", 1, 0, "1111111111111", p);
+    trop.gainsCentimes = 1'000'000'000'001 * 100;
+    EXPECT_THROW(ecrireRegistre({trop}), ErreurFormat);
+    Manche illisible = manche("2027-01-02", 1, 0, "111111111111", p);
+    EXPECT_THROW(ecrireRegistre({illisible}), ErreurFormat);
 }

@@ -15,9 +15,13 @@
 #include "LabelAjuste.h"
 #include "OutilsUi.h"
 #include "PageConditions.h"
+#include "PageGains.h"
 #include "PageReduire.h"
 #include "Reglages.h"
+#include "RegistreSaison.h"
 #include "TfrmEquipes.h"
+#include "TfrmJournee.h"
+#include "TfrmRegistre.h"
 #include "TfrmPrint.h"
 #include "TfrmReglagesReseau.h"
 #include "TImage.h"
@@ -71,8 +75,10 @@ QRect placeDuTexte(const QLabel* l, const Dessin& d)
 QRect partVisible(const QWidget* w)
 {
     QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        r &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+    // Up to its own window: a dialog opened from another window is not cut
+    // by that one.
+    for (const QWidget* c = w; !c->isWindow() && c->parentWidget(); c = c->parentWidget())
+        r &= QRect(c->parentWidget()->mapTo(w->window(), QPoint(0, 0)), c->parentWidget()->size());
     return r;
 }
 
@@ -210,6 +216,7 @@ private Q_SLOTS:
     void dialogues();
     void progression_data();
     void progression();
+    void journeeEtRegistre();
 };
 
 void TestTextesEntiers::pages_data()
@@ -341,6 +348,43 @@ void TestTextesEntiers::progression()
     cliquer(boutonCadre(&m, "pgReduireBtnGo"));
     TfrmProgress::setCrochet({});
     QVERIFY(vu);
+    QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+}
+
+// The matchday window with long names, matches still to play, a long list's
+// figures and its winners; then the ledger with large amounts.
+void TestTextesEntiers::journeeEtRegistre()
+{
+    QTemporaryDir donnees;
+    qputenv("ZINTARA_DONNEES", donnees.path().toUtf8());
+    Essai e;
+    TfrmMain& m = e.main();
+    m.show();
+    remplir(m, toutEnTriples());
+    TIntegerList jeu;
+    for (int k = 0; k < 12345; ++k)
+        jeu.Add(k * 97);
+    m.BulletinsJeu() = jeu;
+    m.AfficherJeu();
+    auto& gains = *m.findChild<PageGains*>();
+    gains.cocherTous(3); // every ticket wins: the longest list
+    cliquer(boutonCadre(&m, "pgGainsBtnGo"));
+    for (int k = 0; k < 13; k += 2)
+        gains.cocher(k, 4);
+    TfrmJournee& j = gains.journee();
+    j.montrer();
+    QVERIFY(QTest::qWaitForWindowExposed(&j));
+    j.attendreDirect();
+    QStringList f = fautes(&j);
+    j.inscrireAuRegistre();
+    gains.changerRapports({1234567.89, 1234567.89, 1234567.89, 1234567.89});
+    cliquer(boutonCadre(&m, "pgGainsBtnGo"));
+    j.inscrireAuRegistre();
+    j.ouvrirRegistre();
+    auto* registre = j.findChild<TfrmRegistre*>();
+    QVERIFY(registre && QTest::qWaitForWindowExposed(registre));
+    f << fautes(registre);
+    qunsetenv("ZINTARA_DONNEES");
     QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
 }
 
