@@ -8,21 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTextStream>
 
-#include <cmath>
 #include <cstdio>
 
+#include "CaptureJournee.h"
 #include "CaptureOptions.h"
 #include "CopieUnique.h"
 #include "Dialogues.h"
 #include "Dossiers.h"
 #include "FichierDemarrage.h"
 #include "PageGains.h"
-#include "TfrmJournee.h"
-#include "RegistreSaison.h"
-#include "TfrmRegistre.h"
 #include "PageConditions.h"
 #include "PageReduire.h"
 #include "PlacementFenetres.h"
@@ -136,85 +132,6 @@ void calculerDemonstration(TfrmMain& main)
     page->pgGainsBtnGoButtonClick();
 }
 
-// The ledger of four demonstration rounds: the demonstration's calculation
-// recorded under four dates, with other winnings.
-QString captureRegistre(TfrmMain& main, PageGains& page, QWidget& journee, const QDir& d)
-{
-    QTemporaryDir dossier;
-    if (!dossier.isValid())
-        return {};
-    const QByteArray avant = qgetenv("ZINTARA_DONNEES");
-    qputenv("ZINTARA_DONNEES", QFile::encodeName(dossier.path()));
-    // Each round checked as the page would: the demonstration's results, or
-    // the first ticket's column (kept by the conditions) with match 4, a
-    // triple of the forecast, on another of its signs.
-    Manche m = mancheDuCalcul(main, page);
-    const char* dates[4] = {"2026-12-12", "2026-12-19", "2027-01-02", "2027-01-09"};
-    const int decalages[4] = {-1, 1, 2, -1};
-    std::vector<Manche> manches;
-    for (int k = 0; k < 4; ++k) {
-        CodesResultats codes = page.codes();
-        if (decalages[k] >= 0) {
-            for (int j = 0; j < NbMatchs; ++j)
-                codes[std::size_t(j)] = signeDe(main.BulletinsJeu()[0], j);
-            codes[3] = (codes[3] + decalages[k]) % 3;
-        }
-        const Gains g = calculerGains(main.BulletinsJeu(), codes, page.rapports());
-        m.date = dates[k];
-        for (std::size_t r = 0; r < 4; ++r)
-            m.rangs[r] = g.nombres[r];
-        m.gainsCentimes = std::llround(g.total * 100.0);
-        m.resultat = texteResultats(codes).toStdString();
-        manches.push_back(m);
-    }
-    QString e;
-    try {
-        enregistrerRegistreSaison(cheminRegistre(), manches);
-        TfrmRegistre registre(main, &journee);
-        registre.recharger();
-        const QString chemin = d.filePath(QStringLiteral("14-registre.png"));
-        if (!registre.grab().save(chemin, "PNG"))
-            e = QStringLiteral("Impossible d'écrire la capture « %1 ».").arg(chemin);
-    } catch (const std::exception& x) {
-        e = QString::fromUtf8(x.what());
-    }
-    if (avant.isNull())
-        qunsetenv("ZINTARA_DONNEES");
-    else
-        qputenv("ZINTARA_DONNEES", avant);
-    return e;
-}
-
-// The matchday window after the demonstration's calculation, then with its
-// last three matches still to play; the ledger with a few demonstration
-// rounds (kept in a temporary folder: the player's ledger is never touched).
-QString capturesJournee(TfrmMain& main, const QDir& d)
-{
-    auto* page = main.findChild<PageGains*>();
-    if (!page)
-        return {};
-    TfrmJournee& journee = page->journee();
-    journee.montrer();
-    auto sauver = [&](QWidget& w, const char* nom) -> QString {
-        const QString chemin = d.filePath(QLatin1String(nom));
-        return w.grab().save(chemin, "PNG") ? QString()
-                                            : QStringLiteral("Impossible d'écrire la capture « %1 ».").arg(chemin);
-    };
-    QString e = sauver(journee, "12-journee.png");
-    const CodesResultats avant = page->codes();
-    for (int m = 10; m < NbMatchs; ++m)
-        page->cocher(m, ResultatAJouer);
-    journee.attendreDirect();
-    if (e.isEmpty())
-        e = sauver(journee, "13-journee-a-jouer.png");
-    for (int m = 0; m < NbMatchs; ++m)
-        page->cocher(m, avant[std::size_t(m)]);
-    if (e.isEmpty())
-        e = captureRegistre(main, *page, journee, d);
-    journee.hide();
-    return e;
-}
-
 } // namespace
 
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
@@ -263,7 +180,7 @@ QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
         e = sauver(&equipes, QStringLiteral("10-equipes"));
     }
     if (e.isEmpty())
-        e = capturesJournee(main, d);
+        e = capturesJournee(main, d.path());
     if (e.isEmpty()) {
         const QPixmap options = captureOptionsReduction(main);
         const QString chemin = d.filePath(QStringLiteral("11-options.png"));
