@@ -181,6 +181,7 @@ void TfrmJournee::creerListes()
     m_analyse->setSelectionMode(QAbstractItemView::NoSelection);
     m_analyse->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_analyse->setWordWrap(true);
+    connect(m_analyse, &QListWidget::itemClicked, this, &TfrmJournee::montrerGrille);
     m_gagnantes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
@@ -342,6 +343,13 @@ void TfrmJournee::majAnalyse()
         if (l.alerte)
             item->setForeground(couleurAlerte);
         m_analyse->addItem(item);
+    }
+    // The last line names the nearest ticket: a click shows it, as in the
+    // winners' list.
+    if (a.plusProche >= 0) {
+        QListWidgetItem* proche = m_analyse->item(m_analyse->count() - 1);
+        proche->setData(Qt::UserRole, a.plusProche);
+        proche->setToolTip(QStringLiteral("Un clic montre la grille sur la page de réduction"));
     }
 }
 

@@ -292,9 +292,12 @@ void TestJournee::conditionsFaceAuResultat()
     for (int i = 0; i < analyse->count(); ++i)
         alertes += analyse->item(i)->foreground().color() == couleurAlerte;
     QCOMPARE(alertes, 3);
-    // A new list: the nearest ticket follows it.
+    // A new list: the nearest ticket follows it, and a click shows it.
     mettreJeu(m, {"2222222222222", "1111111111112"});
     QCOMPARE(lignes(analyse).last(), u"Grille jouée la plus proche : n° 2, 12 bons"_s);
+    Q_EMIT analyse->itemClicked(analyse->item(analyse->count() - 1));
+    QCOMPARE(m.pageCourante(), 2);
+    QCOMPARE(m.findChild<PageReduire*>()->grilleSurlignee(), 1);
     // Live: a result outside the forecast (match 13 plays only "1").
     page(m).cocher(12, 1);
     QVERIFY(lignes(analyse).contains(u"Hors pronostic au match 13"_s));
