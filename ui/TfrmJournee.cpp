@@ -208,6 +208,8 @@ void TfrmJournee::relier()
             [this](const QString& texte) { m_direct->setText(m_enteteDirect + QStringLiteral("\n") + texte); });
 
     connect(&m_page, &PageGains::resultatsChanges, this, [this] {
+        if (m_saisieEnCours)
+            return; // appliquerSaisie() updates once at the end
         // A hidden window is brought up to date when it is shown again.
         if (!isVisible())
             return m_suivi->abandonner();
@@ -240,16 +242,20 @@ void TfrmJournee::appliquerSaisie(const QString& texte)
 {
     const SaisieResultats s = lireSaisieResultats(texte);
     m_erreurSaisie->setText(s.erreur);
+    // One update for the whole line, not one per match: a pasted line
+    // starts a single count.
     m_saisieEnCours = true;
     for (std::size_t m = 0; m < s.codes.size(); ++m)
         m_page.cocher(int(m), s.codes[m]);
     m_saisieEnCours = false;
+    majResultats(false);
+    majAnalyse();
 }
 
-void TfrmJournee::majResultats()
+void TfrmJournee::majResultats(bool recopierLigne)
 {
     const CodesResultats codes = m_page.codes();
-    if (!m_saisieEnCours) {
+    if (recopierLigne) {
         m_saisie->setText(texteResultats(codes));
         m_erreurSaisie->clear();
     }

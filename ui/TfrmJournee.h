@@ -61,7 +61,9 @@ private:
     void creerListes();
     void creerRegistre();
     void relier();
-    void majResultats();
+    // `recopierLigne`: the typed line shows the results again (not while the
+    // player is typing it).
+    void majResultats(bool recopierLigne = true);
     // Asks for the figures of the open matches, or says all are known.
     void majDirect(const CodesResultats& codes);
     void majCalcul();
@@ -82,7 +84,7 @@ private:
     QListWidget* m_analyse = nullptr;
     QPushButton* m_inscrire = nullptr;
     QLabel* m_etatRegistre = nullptr;
-    bool m_saisieEnCours = false;
+    bool m_saisieEnCours = false; // the typed line is being applied
 };
 
 } // namespace zintara
