@@ -81,10 +81,6 @@ AnalyseResultat analyserResultat(const CodesResultats& resultats, const TPronost
     return a;
 }
 
-} // namespace zintara
-
-namespace zintara {
-
 namespace {
 
 std::string texteResultats(const CodesResultats& r)

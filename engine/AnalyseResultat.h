@@ -58,10 +58,6 @@ bool estMinimum(int k);
 // words for condition k (UTF-8).
 std::string libelleCondition(int k);
 
-} // namespace zintara
-
-namespace zintara {
-
 // The analysis as lines of French text (UTF-8), for the command line and the
 // window alike; `alerte` marks what cost the player: a match outside the
 // forecast, a condition broken, a column not kept.
