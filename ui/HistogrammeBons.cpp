@@ -76,9 +76,7 @@ bool HistogrammeBons::event(QEvent* e)
                 return true;
             }
         }
-        QToolTip::hideText();
-        e->ignore();
-        return true;
+        // Between the bars: the widget's own tooltip, if any.
     }
     return QWidget::event(e);
 }

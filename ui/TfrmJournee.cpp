@@ -317,6 +317,11 @@ void TfrmJournee::majCalcul()
         return;
     }
     m_histogramme->afficher(calcul->detail.repartition);
+    // The figures stay those of the calculation until the next one.
+    m_gagnantes->setToolTip(QStringLiteral("Calcul sur les résultats %1 ; un clic montre la grille sur la page "
+                                           "de réduction")
+                                .arg(texteResultats(calcul->codes)));
+    m_histogramme->setToolTip(QStringLiteral("Calcul sur les résultats %1").arg(texteResultats(calcul->codes)));
     const auto& g = calcul->detail.gagnantes;
     for (std::size_t i = 0; i < g.size() && i < LignesGagnantesMax; ++i) {
         auto* item = new QListWidgetItem(QStringLiteral("n° %1  rang %2").arg(g[i].index + 1).arg(g[i].bons));
