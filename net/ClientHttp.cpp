@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace zintara::http {
 
@@ -118,8 +119,9 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e) {
     bool fini = false;
     QByteArray recu;
     bool dansCorps = false;
-    qint64 resteCorps = -1; // -1: until the server closes
+    qint64 resteCorps = -1; // -1: until the server closes (or the last chunk)
     qint64 ecrits = 0;
+    std::optional<DecodeurMorceaux> morceaux; // a chunked body
 
     auto terminer = [&](const QString& message) {
         if (fini)
@@ -152,12 +154,25 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e) {
                 terminer({});
         }
     };
+    auto recevoirCorps = [&](const QByteArray& octets) {
+        if (!morceaux) {
+            ecrireCorps(octets);
+            return;
+        }
+        ecrireCorps(morceaux->ajouter(octets));
+        if (fini)
+            return;
+        if (!morceaux->erreur().isEmpty())
+            terminer(morceaux->erreur());
+        else if (morceaux->fini())
+            terminer({});
+    };
     auto lire = [&] {
         if (fini)
             return;
         const QByteArray morceau = s->readAll();
         if (dansCorps) {
-            ecrireCorps(morceau);
+            recevoirCorps(morceau);
             return;
         }
         recu += morceau;
@@ -178,8 +193,17 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e) {
             terminer(QStringLiteral("Le serveur « %1 » n'a pas répondu en HTTP.").arg(dest->hote));
         else if (!t.refus.isEmpty())
             terminer(t.refus);
-        else if (m_tailleMax > 0 && t.longueur && *t.longueur > m_tailleMax && !t.location &&
-                 t.statut < 400)
+        else if (t.enMorceaux) {
+            // The chunks end the body; a length beside them is no guide.
+            if (t.location || t.statut >= 400) {
+                terminer({});
+                return;
+            }
+            dansCorps = true;
+            morceaux.emplace();
+            recevoirCorps(recu.mid(n));
+        } else if (m_tailleMax > 0 && t.longueur && *t.longueur > m_tailleMax && !t.location &&
+                   t.statut < 400)
             tropGros();
         else if ((t.longueur && *t.longueur == 0) || t.location || t.statut >= 400)
             terminer({}); // nothing of this body is kept
@@ -216,6 +240,12 @@ ResultatGet ClientHttp::echanger(const Adresse& a, qint64 finMs, Echange& e) {
                 terminer(e.enTete.refus);
                 return;
             }
+        }
+        if (morceaux && !morceaux->fini()) {
+            terminer(QStringLiteral("Le document envoyé en morceaux par « %1 » est incomplet : "
+                                    "la connexion a été fermée avant son dernier morceau.")
+                         .arg(adresseAffichable(a)));
+            return;
         }
         if (dansCorps && resteCorps > 0) {
             terminer(QStringLiteral("Le document envoyé par « %1 » est incomplet : %2 octets reçus "

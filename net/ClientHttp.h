@@ -57,12 +57,14 @@ class ClientHttp : public QObject {
     // Fails when the address or the proxy cannot be read, the host is not
     // found, the connection cannot be made or is lost before the answer's
     // head, the answer is not HTTP or carries a control character in its
-    // head, the final status is 400 or more, the redirections or the time run
-    // out, the body is shorter than its announced length or over the size
-    // limit, the body cannot be written, or annuler() is called. A connection
-    // closed before any byte is an empty document; without an announced
-    // length, one closed in the middle of the body leaves the part received
-    // as the document.
+    // head, the head gives no single readable length or a transfer coding
+    // other than chunked, the final status is 400 or more, the redirections
+    // or the time run out, the body is shorter than its announced length,
+    // its chunks are malformed or stop before the last one, it is over the
+    // size limit, it cannot be written, or annuler() is called. A chunked
+    // body is written decoded. A connection closed before any byte is an
+    // empty document; without an announced length, one closed in the middle
+    // of the body leaves the part received as the document.
     ResultatGet get();
 
   private:

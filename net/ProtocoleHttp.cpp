@@ -1,6 +1,10 @@
 #include "ProtocoleHttp.h"
 
+#include <QHostAddress>
 #include <QUrl>
+
+#include <algorithm>
+#include <utility>
 
 #include "formats/Windows1252.h"
 
@@ -49,16 +53,25 @@ int premierControle(const QByteArray& b, bool tabulationPermise) {
     return -1;
 }
 
-// Spaces and control characters as %XX: the bytes of a request line or a
-// header value can then never end it early or start another.
-QByteArray sansSeparateur(const QByteArray& b) {
+bool chiffreHexa(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Every byte outside printable ASCII, the space and a "%" that starts no
+// %XX as %XX: what goes into the request line or the Host line can then
+// never end it, start another, or reach a proxy that reads a byte of the
+// C1 range (0x85) as a line break. A %XX already written is kept.
+QByteArray pourLeFil(const QByteArray& b) {
     QByteArray r;
     r.reserve(b.size());
-    for (char c : b) {
-        if (uchar(c) == ' ' || estControle(uchar(c), false))
-            r += '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0').toUpper();
+    for (qsizetype i = 0; i < b.size(); ++i) {
+        const uchar c = uchar(b.at(i));
+        const bool echappement =
+            c == '%' && i + 2 < b.size() && chiffreHexa(b.at(i + 1)) && chiffreHexa(b.at(i + 2));
+        if (c > ' ' && c < 0x7F && (c != '%' || echappement))
+            r += char(c);
         else
-            r += c;
+            r += '%' + QByteArray::number(c, 16).rightJustified(2, '0').toUpper();
     }
     return r;
 }
@@ -68,16 +81,84 @@ void dire(QString* erreur, const QString& message) {
         *erreur = message;
 }
 
-// A host as it is written inside an address or a Host line.
+// A host as it is written inside an address or a Host line: its ASCII form.
+// analyserAdresse lets only hosts that have one through; the bytes of a host
+// set by hand that has none go out as %XX.
 QByteArray hotePourAdresse(const QString& hote) {
-    QByteArray h = QUrl::toAce(hote);
-    if (h.isEmpty())
-        h = sansSeparateur(hote.toLatin1());
-    return hote.contains(QLatin1Char(':')) ? '[' + h + ']' : h;
+    if (hote.contains(QLatin1Char(':'))) // an IPv6 literal
+        return '[' + pourLeFil(hote.toUtf8()) + ']';
+    const QByteArray ace = QUrl::toAce(hote);
+    return pourLeFil(ace.isEmpty() ? hote.toUtf8() : ace);
+}
+
+// Whether `hote` can be named in a Host line: an IPv6 literal, or a name
+// (an international one included) with an ASCII form.
+bool hoteValide(const QString& hote) {
+    if (hote.contains(QLatin1Char(':'))) {
+        // QHostAddress would take blanks around it, a NEL (0x85) among them.
+        const bool ascii = std::all_of(hote.begin(), hote.end(),
+                                       [](QChar c) { return c.unicode() > ' ' && c.unicode() < 0x7F; });
+        return ascii && QHostAddress(hote).protocol() == QAbstractSocket::IPv6Protocol;
+    }
+    return !QUrl::toAce(hote).isEmpty();
+}
+
+// `s` fit for a message: what cannot be shown (a control character, an
+// invisible one) as U+FFFD.
+QString lisible(const QString& s) {
+    QString r;
+    for (const char32_t c : s.toUcs4())
+        r += QChar::isPrint(c) ? QString::fromUcs4(&c, 1) : QString(QChar(0xFFFD));
+    return r;
 }
 
 QByteArray base64(const QString& utilisateur, const QString& motDePasse) {
     return (octets(utilisateur) + ':' + octets(motDePasse)).toBase64();
+}
+
+// The comma-separated elements of a header value, blanks around them off.
+QList<QByteArray> elements(const QByteArray& valeur) {
+    QList<QByteArray> r;
+    for (const QByteArray& e : valeur.split(','))
+        r += e.trimmed();
+    return r;
+}
+
+// The body's length from every "content-length" element: all the same
+// number, written in digits only. Two different lengths, a negative or an
+// unreadable one leave the end of the body to a guess that the next proxy
+// may make otherwise: the answer is refused (the French reason returned).
+QString lireLongueur(const QList<QByteArray>& valeurs, std::optional<qint64>& longueur) {
+    for (const QByteArray& v : valeurs) {
+        bool ok = !v.isEmpty() && v.size() <= 18 &&
+                  std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const qint64 n = ok ? v.toLongLong(&ok) : -1;
+        if (!ok)
+            return QStringLiteral("La réponse du serveur annonce une longueur illisible "
+                                  "(« %1 ») : elle est refusée.")
+                .arg(lisible(QString::fromLatin1(v.left(40))));
+        if (longueur && *longueur != n)
+            return QStringLiteral("La réponse du serveur annonce deux longueurs différentes "
+                                  "(%1 et %2 octets) : elle est refusée.")
+                .arg(*longueur)
+                .arg(n);
+        longueur = n;
+    }
+    return {};
+}
+
+// Only the chunked transfer coding is read; any other would hand its coded
+// bytes over as the document.
+QString lireCodage(const QList<QByteArray>& codages, bool& enMorceaux) {
+    if (codages.isEmpty())
+        return {};
+    if (codages.size() == 1 && codages.constFirst().toLower() == "chunked") {
+        enMorceaux = true;
+        return {};
+    }
+    return QStringLiteral("La réponse du serveur est envoyée sous un codage de transfert que le "
+                          "programme ne lit pas (« %1 ») : elle est refusée.")
+        .arg(lisible(QString::fromLatin1(codages.join(", ").left(60))));
 }
 
 } // namespace
@@ -159,6 +240,11 @@ std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur) {
              QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(texte.trimmed()));
         return std::nullopt;
     }
+    if (!hoteValide(a.hote)) {
+        dire(erreur, QStringLiteral("Le nom de serveur « %1 » de l'adresse n'est pas valide.")
+                         .arg(lisible(a.hote)));
+        return std::nullopt;
+    }
     // "host:" names no port: the scheme's own applies.
     if (portEcrit && !port.isEmpty()) {
         if (!lirePort(port, a.port)) {
@@ -196,7 +282,7 @@ std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p,
 }
 
 QByteArray construireRequete(const Adresse& a, const ReglagesProxy& p) {
-    QByteArray cible = sansSeparateur(octets(a.chemin));
+    QByteArray cible = pourLeFil(octets(a.chemin));
     if (p.actif()) {
         QByteArray absolue = a.schema.toLatin1() + "://" + hotePourAdresse(a.hote);
         if (a.portExplicite)
@@ -256,6 +342,7 @@ EnTeteReponse analyserEnTete(const QByteArray& enTete) {
             r.statutLu = true;
         }
     }
+    QList<QByteArray> longueurs, codages;
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const QByteArray& l = lignes.at(i);
         const qsizetype deuxPoints = l.indexOf(':');
@@ -265,14 +352,95 @@ EnTeteReponse analyserEnTete(const QByteArray& enTete) {
         const QByteArray valeur = l.mid(deuxPoints + 1).trimmed();
         if (nom == "location" && !r.location)
             r.location = valeur;
-        else if (nom == "content-length" && !r.longueur) {
-            bool ok = false;
-            const qint64 n = valeur.toLongLong(&ok);
-            if (ok && n >= 0)
-                r.longueur = n;
+        else if (nom == "content-length")
+            longueurs += elements(valeur);
+        else if (nom == "transfer-encoding")
+            codages += elements(valeur);
+    }
+    if (r.refus.isEmpty())
+        r.refus = lireLongueur(longueurs, r.longueur);
+    if (r.refus.isEmpty())
+        r.refus = lireCodage(codages, r.enMorceaux);
+    return r;
+}
+
+namespace {
+
+// A size or trailer line longer than this is no chunked body.
+constexpr qsizetype LigneMorceauMax = 4096;
+constexpr qint64 SuiteMax = 64 * 1024;
+
+} // namespace
+
+QByteArray DecodeurMorceaux::ajouter(QByteArrayView octets) {
+    QByteArray document;
+    qsizetype i = 0;
+    while (i < octets.size() && m_etat != Etat::Fini && m_etat != Etat::Erreur) {
+        if (m_etat == Etat::Donnees) {
+            const qsizetype n = qsizetype(qMin<qint64>(m_reste, octets.size() - i));
+            document += octets.sliced(i, n);
+            i += n;
+            m_reste -= n;
+            if (m_reste == 0)
+                m_etat = Etat::FinDonnees;
+            continue;
+        }
+        const qsizetype fin = octets.indexOf('\n', i);
+        const qsizetype bout = fin < 0 ? octets.size() : fin;
+        m_ligne += octets.sliced(i, bout - i);
+        i = fin < 0 ? octets.size() : fin + 1;
+        if (m_ligne.size() > LigneMorceauMax) {
+            echouer(QStringLiteral("une ligne de plus de %1 octets").arg(LigneMorceauMax));
+            break;
+        }
+        if (fin >= 0) {
+            QByteArray ligne = std::exchange(m_ligne, {});
+            if (ligne.endsWith('\r'))
+                ligne.chop(1);
+            lireLigne(ligne);
         }
     }
-    return r;
+    return document;
+}
+
+void DecodeurMorceaux::lireLigne(const QByteArray& ligne) {
+    switch (m_etat) {
+    case Etat::Taille: {
+        const qsizetype extension = ligne.indexOf(';');
+        const QByteArray taille = (extension < 0 ? ligne : ligne.left(extension)).trimmed();
+        // 15 digits keep every size far from an overflow.
+        if (taille.isEmpty() || taille.size() > 15 ||
+            !std::all_of(taille.begin(), taille.end(), chiffreHexa)) {
+            echouer(QStringLiteral("une taille de morceau illisible"));
+            return;
+        }
+        m_reste = taille.toLongLong(nullptr, 16);
+        m_etat = m_reste > 0 ? Etat::Donnees : Etat::Suite;
+        return;
+    }
+    case Etat::FinDonnees:
+        if (!ligne.isEmpty())
+            echouer(QStringLiteral("un morceau plus long que sa taille"));
+        else
+            m_etat = Etat::Taille;
+        return;
+    case Etat::Suite:
+        m_suite += ligne.size() + 1;
+        if (ligne.isEmpty())
+            m_etat = Etat::Fini;
+        else if (m_suite > SuiteMax)
+            echouer(QStringLiteral("des lignes de fin de plus de %1 octets").arg(SuiteMax));
+        return;
+    default:
+        return;
+    }
+}
+
+void DecodeurMorceaux::echouer(const QString& pourquoi) {
+    m_etat = Etat::Erreur;
+    m_erreur = QStringLiteral("Le document envoyé en morceaux par le serveur est mal formé (%1) : "
+                              "il est refusé.")
+                   .arg(pourquoi);
 }
 
 std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArray& location,
@@ -284,7 +452,10 @@ std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArra
                          .arg(c));
         return std::nullopt;
     }
-    const QString loc = depuisOctets(brute);
+    QString loc = depuisOctets(brute);
+    // As in a typed address, a fragment belongs to the reader of the page.
+    if (const qsizetype diese = loc.indexOf(QLatin1Char('#')); diese >= 0)
+        loc.truncate(diese);
     if (loc.isEmpty()) {
         dire(erreur, QStringLiteral("Le serveur a renvoyé vers une adresse vide."));
         return std::nullopt;

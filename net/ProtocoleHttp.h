@@ -4,6 +4,7 @@
 // answer can be checked on canned data.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -74,10 +75,13 @@ struct EnTeteReponse {
     int statut = 0;        // the three digits of the status line
     bool statutLu = false; // the first line is "HTTP/1.0 nnn" or "HTTP/1.1 nnn"
     std::optional<QByteArray> location;
-    std::optional<qint64> longueur; // "content-length", when a number
+    std::optional<qint64> longueur; // "content-length"
+    bool enMorceaux = false;        // "transfer-encoding: chunked"
     // Not empty when the head must be refused, in French: a control
     // character other than HT inside a line (a lone CR, NUL, ...) could
-    // otherwise be carried into the next request.
+    // otherwise be carried into the next request; "content-length" values
+    // that differ, are negative or are not numbers, or a transfer coding
+    // other than chunked, leave the document's bytes to a guess.
     QString refus;
 };
 
@@ -86,15 +90,44 @@ struct EnTeteReponse {
 qsizetype finEnTete(const QByteArray& recu);
 
 // Reads a head (status line and header lines). Header names compare without
-// letter case; the first "location" and "content-length" are kept. Lines end
-// at LF, one CR before it is dropped; any other control character but HT
-// sets `refus`.
+// letter case; the first "location" is kept; every "content-length" element
+// must give the same length. Lines end at LF, one CR before it is dropped;
+// any other control character but HT sets `refus`.
 EnTeteReponse analyserEnTete(const QByteArray& enTete);
+
+// Undoes the chunked transfer coding of a body as its bytes arrive: each
+// chunk is a size in hexadecimal on its own line (an extension after ";" is
+// ignored), its bytes and a line end; a chunk of size 0 and the trailer lines
+// up to an empty one end the body. Lines end at LF, one CR before it is
+// dropped. A size that is not hexadecimal, a chunk not followed by its line
+// end, or a size or trailer line that never ends stops the decoding with
+// an error.
+class DecodeurMorceaux {
+  public:
+    // The document bytes that `octets` completes. Nothing is taken once the
+    // body has ended or an error was found.
+    QByteArray ajouter(QByteArrayView octets);
+    bool fini() const { return m_etat == Etat::Fini; }
+    // In French; empty while no error was found.
+    const QString& erreur() const { return m_erreur; }
+
+  private:
+    enum class Etat { Taille, Donnees, FinDonnees, Suite, Fini, Erreur };
+    void lireLigne(const QByteArray& ligne);
+    void echouer(const QString& pourquoi);
+
+    Etat m_etat = Etat::Taille;
+    QByteArray m_ligne; // the line being read, without its end
+    qint64 m_reste = 0; // bytes of the current chunk still to come
+    qint64 m_suite = 0; // bytes of trailer lines read
+    QString m_erreur;
+};
 
 // The address a "location" sends to: a value starting with "/" is a path on
 // the same host (same scheme, port and user); a value with "://" is a full
 // address; anything else is resolved against the current path's folder.
-// A location holding a control character (HT included) is refused.
+// A fragment ("#...") is dropped. A location holding a control character
+// (HT included) is refused.
 std::optional<Adresse> adresseRedirigee(const Adresse& courante, const QByteArray& location,
                                         QString* erreur = nullptr);
 

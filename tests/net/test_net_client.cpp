@@ -110,6 +110,41 @@ void TestClientHttp::reponses_data() {
     QTest::addRow("en-tete coupe")
         << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nServer: x")} << true << 200
         << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    // The fragment of a location is the reader's, never the server's.
+    QTest::addRow("redirection avec fragment")
+        << QList<Reponse>{Reponse::texte(
+                              "HTTP/1.0 302 Found\r\nLocation: /b.txt#haut\r\n\r\n"),
+                          Reponse::ok(corps)}
+        << true << 200 << corps << QList<QByteArray>{"/lotofoot.txt", "/b.txt"};
+    // A chunked body is decoded: its sizes and extensions are no team names.
+    const QByteArray tete11 = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n";
+    QTest::addRow("document en morceaux")
+        << QList<Reponse>{Reponse::texte(tete11 +
+                                         "Content-Length: 3\r\n\r\n8;x=1\r\nNantes\r\n\r\n"
+                                         "B\nLens\nMonaco\r\n0\r\nExpires: 0\r\n\r\nreste")}
+        << true << 200 << corps << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("morceaux coupes avant le dernier")
+        << QList<Reponse>{Reponse::texte(tete11 + "\r\n8\r\nNantes\r\n\r\n")} << false << 200
+        << QByteArray("Nantes\r\n") << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("taille de morceau illisible")
+        << QList<Reponse>{Reponse::texte(tete11 + "\r\nNantes\r\nLens\r\n")} << false << 200
+        << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("codage de transfert inconnu")
+        << QList<Reponse>{Reponse::texte(
+               "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n6\r\nNantes\r\n")}
+        << false << 200 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    // Two lengths, or a negative one: where the body ends is a guess.
+    QTest::addRow("deux longueurs differentes")
+        << QList<Reponse>{Reponse::texte(
+               "HTTP/1.0 200 OK\r\nContent-Length: 4\r\nContent-Length: 6\r\n\r\nNantes")}
+        << false << 200 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("longueur negative")
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 200 OK\r\nContent-Length: -1\r\n\r\nNantes")}
+        << false << 200 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
+    QTest::addRow("deux fois la meme longueur")
+        << QList<Reponse>{Reponse::texte(
+               "HTTP/1.0 200 OK\r\nContent-Length: 4\r\ncontent-length: 4, 4\r\n\r\nLensXX")}
+        << true << 200 << QByteArray("Lens") << QList<QByteArray>{"/lotofoot.txt"};
     QTest::addRow("pas du HTTP") << QList<Reponse>{Reponse::texte("bonjour\r\n\r\nNantes")} << false
                                  << 0 << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
 }

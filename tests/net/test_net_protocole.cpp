@@ -151,7 +151,16 @@ INSTANTIATE_TEST_SUITE_P(
             "GET http://zintara.example.org/x HTTP/1.0", "zintara.example.org",
             "Authorization: Basic YW5hOnB3\r\nProxy-Authorization: Basic amVhbjpzZWNyZXQ=\r\n",
             "cache.lan", 3128},
-        CasRequete{"ipv6", "http://[::1]:8080/x", {}, "GET /x HTTP/1.0", "[::1]", "", "::1", 8080}),
+        CasRequete{"ipv6", "http://[::1]:8080/x", {}, "GET /x HTTP/1.0", "[::1]", "", "::1", 8080},
+        // Only printable ASCII goes on the wire: an international name as its
+        // ASCII form, the path's other bytes (the settings' code page: "é" is
+        // 0xE9, "…" is 0x85) and a "%" that starts no escape as %XX.
+        CasRequete{"nom_international", "http://été.example.org/é…%41%zz", {},
+                   "GET /%E9%85%41%25zz HTTP/1.0", "xn--t-9fab.example.org", "",
+                   "été.example.org", 80},
+        CasRequete{"nom_international_proxy", "http://été.example.org/a", proxy("cache.lan"),
+                   "GET http://xn--t-9fab.example.org/a HTTP/1.0", "xn--t-9fab.example.org", "",
+                   "cache.lan", 80}),
     [](const testing::TestParamInfo<CasRequete>& i) { return std::string(i.param.nom); });
 
 TEST(Adresse, RefuseCeQuiNeSePeutJoindre) {
@@ -197,6 +206,29 @@ TEST(Requete, AucuneLigneAjoutee) {
     EXPECT_EQ(r.count('\n'), 5);
     EXPECT_TRUE(r.startsWith("GET /a%20b%0DX-Injecte:%20oui%0A%7F HTTP/1.0\r\n"))
         << r.toStdString();
+    EXPECT_TRUE(r.contains("\r\nHost: [h%0D%0AX-Injecte:%20oui]\r\n")) << r.toStdString();
+
+    a.hote = QStringLiteral("h\u0085X");
+    EXPECT_TRUE(construireRequete(a, {}).contains("\r\nHost: h%C2%85X\r\n"));
+}
+
+// A host with no ASCII form would go out as raw bytes: C1 controls (0x85 is
+// a line break for some proxies), blanks, an IPv6 literal that is none.
+TEST(Adresse, NomDeServeurInvalide) {
+    const QString cas[] = {
+        QStringLiteral("http://h\u0085X-Injecte: oui/x"),
+        QStringLiteral("http://exemple\u0080.fr/x"),
+        QStringLiteral("http://ex ample.fr/x"),
+        QStringLiteral("http://exemple\u00a0fr/x"),
+        QStringLiteral("http://[::1\u0085]/x"),
+        QStringLiteral("http://[zz::1]/x"),
+    };
+    for (const QString& texte : cas) {
+        QString erreur;
+        EXPECT_FALSE(analyserAdresse(texte, &erreur).has_value()) << texte.toStdString();
+        EXPECT_TRUE(erreur.contains(QStringLiteral("serveur"))) << erreur.toStdString();
+        EXPECT_FALSE(erreur.contains(QChar(0x85))) << erreur.toStdString();
+    }
 }
 
 TEST(Adresse, PortDuProxyIllisible) {
@@ -218,6 +250,8 @@ struct CasEnTete {
     int statut;
     std::optional<QByteArray> location;
     std::optional<qint64> longueur;
+    bool refuse = false;
+    bool enMorceaux = false;
 };
 
 class EnTete : public testing::TestWithParam<CasEnTete> {};
@@ -229,6 +263,8 @@ TEST_P(EnTete, Analyse) {
     EXPECT_EQ(t.statut, c.statut);
     EXPECT_EQ(t.location, c.location);
     EXPECT_EQ(t.longueur, c.longueur);
+    EXPECT_EQ(!t.refus.isEmpty(), c.refuse) << t.refus.toStdString();
+    EXPECT_EQ(t.enMorceaux, c.enMorceaux);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,12 +289,35 @@ INSTANTIATE_TEST_SUITE_P(
             "longueur_nulle", "HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n", true, 200, {}, 0},
         CasEnTete{
             "longueur_casse", "HTTP/1.1 200 OK\r\ncontent-LENGTH:  12 \r\n\r\n", true, 200, {}, 12},
+        // The end of the body must not be a guess: every length the same
+        // number, in digits.
         CasEnTete{"longueur_illisible",
-                  "HTTP/1.1 200 OK\r\nContent-Length: douze\r\n\r\n",
-                  true,
-                  200,
-                  {},
-                  {}},
+                  "HTTP/1.1 200 OK\r\nContent-Length: douze\r\n\r\n", true, 200, {}, {}, true},
+        CasEnTete{"longueur_negative",
+                  "HTTP/1.1 200 OK\r\nContent-Length: -3\r\n\r\n", true, 200, {}, {}, true},
+        CasEnTete{"longueur_signe_plus",
+                  "HTTP/1.1 200 OK\r\nContent-Length: +3\r\n\r\n", true, 200, {}, {}, true},
+        CasEnTete{"longueur_vide", "HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\n", true, 200, {},
+                  {}, true},
+        CasEnTete{"longueur_immense",
+                  "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\n", true,
+                  200, {}, {}, true},
+        CasEnTete{"deux_longueurs",
+                  "HTTP/1.1 200 OK\r\nContent-Length: 4\r\nContent-Length: 40\r\n\r\n", true,
+                  200, {}, 4, true},
+        CasEnTete{"liste_de_longueurs", "HTTP/1.1 200 OK\r\nContent-Length: 4, 5\r\n\r\n",
+                  true, 200, {}, 4, true},
+        CasEnTete{"meme_longueur_repetee",
+                  "HTTP/1.1 200 OK\r\nContent-Length: 4, 4\r\ncontent-length: 4\r\n\r\n", true,
+                  200, {}, 4},
+        CasEnTete{"en_morceaux", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n", true,
+                  200, {}, {}, false, true},
+        CasEnTete{"codage_inconnu", "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\n\r\n", true,
+                  200, {}, {}, true},
+        CasEnTete{"codages_en_chaine",
+                  "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\r\nTransfer-Encoding: "
+                  "chunked\r\n\r\n",
+                  true, 200, {}, {}, true},
         CasEnTete{"http2_inconnu", "HTTP/2 200\r\n\r\n", false, 0, {}, {}},
         CasEnTete{"pas_http", "ICY 200 OK\r\n\r\n", false, 0, {}, {}},
         CasEnTete{"statut_court", "HTTP/1.0 20 OK\r\n\r\n", false, 0, {}, {}}),
@@ -296,6 +355,49 @@ TEST(EnTete, FinDeLEnTete) {
     EXPECT_EQ(finEnTete(""), -1);
 }
 
+// A chunked body, fed whole and one byte at a time: the same document, the
+// same end, the same error.
+TEST(Morceaux, Decodage) {
+    const struct {
+        const char* nom;
+        QByteArray corps;
+        QByteArray document;
+        bool fini;
+        bool erreur;
+    } cas[] = {
+        {"deux morceaux", "6\r\nNantes\r\n5;nom=valeur\r\n\nLens\r\n0\r\n\r\n", "Nantes\nLens",
+         true, false},
+        {"fins LF et taille en capitales", "A\nNantes\nLen\n0\n\n", "Nantes\nLen", true, false},
+        {"lignes de fin", "3\r\nabc\r\n0\r\nX: 1\r\nY: 2\r\n\r\napres", "abc", true, false},
+        {"blancs autour de la taille", " 3 \r\nabc\r\n0\r\n\r\n", "abc", true, false},
+        {"coupe dans un morceau", "6\r\nNan", "Nan", false, false},
+        {"coupe avant les lignes de fin", "3\r\nabc\r\n0\r\n", "abc", false, false},
+        {"taille illisible", "Nantes\r\nLens\r\n", "", false, true},
+        {"taille negative", "-1\r\nabc\r\n", "", false, true},
+        {"taille vide", "\r\nabc\r\n", "", false, true},
+        {"taille immense", "1000000000000000\r\nabc", "", false, true},
+        {"morceau plus long que sa taille", "2\r\nabc\r\n0\r\n\r\n", "ab", false, true},
+        {"ligne de taille sans fin", QByteArray(5000, '1'), "", false, true},
+    };
+    for (const auto& c : cas) {
+        DecodeurMorceaux entier;
+        EXPECT_EQ(entier.ajouter(c.corps).toStdString(), c.document.toStdString()) << c.nom;
+        DecodeurMorceaux octetParOctet;
+        QByteArray document;
+        for (char o : c.corps)
+            document += octetParOctet.ajouter(QByteArrayView(&o, 1));
+        EXPECT_EQ(document.toStdString(), c.document.toStdString()) << c.nom;
+        for (const DecodeurMorceaux* d : {&entier, &octetParOctet}) {
+            EXPECT_EQ(d->fini(), c.fini) << c.nom;
+            EXPECT_EQ(!d->erreur().isEmpty(), c.erreur) << c.nom;
+        }
+        // Once over, nothing more is taken.
+        if (c.fini || c.erreur) {
+            EXPECT_TRUE(entier.ajouter("1\r\nx\r\n").isEmpty()) << c.nom;
+        }
+    }
+}
+
 TEST(Redirection, RelativeEtAbsolue) {
     const auto courante = analyserAdresse(QStringLiteral("http://ana:pw@h:81/a/lotofoot.txt"));
     struct {
@@ -308,6 +410,11 @@ TEST(Redirection, RelativeEtAbsolue) {
         {"https://autre.org:8443/z", "https://autre.org:8443/z", false},
         {"//cdn.org/w", "http://cdn.org/w", false},
         {"b.txt", "http://h:81/a/b.txt", true},
+        // A fragment is dropped, whatever the form of the location.
+        {"/x.txt#haut", "http://h:81/x.txt", true},
+        {"b.txt?q=1#bas", "http://h:81/a/b.txt?q=1", true},
+        {"http://autre.org/y#z", "http://autre.org/y", false},
+        {"//cdn.org/w#v", "http://cdn.org/w", false},
     };
     for (const auto& c : cas) {
         const auto a = adresseRedirigee(*courante, c.location);
@@ -316,6 +423,7 @@ TEST(Redirection, RelativeEtAbsolue) {
         EXPECT_EQ(a->aUtilisateur, c.utilisateur) << c.location;
     }
     EXPECT_FALSE(adresseRedirigee(*courante, "  ").has_value());
+    EXPECT_FALSE(adresseRedirigee(*courante, "#haut").has_value());
     // A location that would carry a control character into the next request.
     for (const QByteArray& location :
          {QByteArray("/lotofoot.txt\rX-Injecte: oui"), QByteArray("/a\nb"), QByteArray("/a\tb"),
