@@ -1,5 +1,7 @@
 #include "DocumentEquipes.h"
 
+#include <QList>
+
 #include "formats/Windows1252.h"
 
 namespace zintara {
@@ -41,6 +43,55 @@ bool estUtf8Valide(const QByteArray& octets) {
     return true;
 }
 
+namespace {
+
+bool lettre(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Whether a line holds a markup tag: "<" and a letter, "/", "!" or "?",
+// closed by ">" further on the same line.
+bool balise(QByteArrayView ligne) {
+    for (qsizetype i = 0; i + 1 < ligne.size(); ++i) {
+        const char c = ligne.at(i + 1);
+        if (ligne.at(i) == '<' && (lettre(c) || c == '/' || c == '!' || c == '?') &&
+            ligne.sliced(i + 2).contains('>'))
+            return true;
+    }
+    return false;
+}
+
+bool pageWeb(const QByteArray& document) {
+    for (const QByteArray& ligne : document.split('\n'))
+        if (balise(ligne))
+            return true;
+    return false;
+}
+
+bool caractereDeNom(char32_t c) {
+    return QChar::isPrint(c) && QChar::category(c) != QChar::Separator_Line &&
+           QChar::category(c) != QChar::Separator_Paragraph;
+}
+
+QString defautNom(const QString& nom, int ligne) {
+    const QList<uint> caracteres = nom.toUcs4();
+    for (const uint c : caracteres)
+        if (!caractereDeNom(char32_t(c)))
+            return QStringLiteral("La ligne %1 du document reçu contient un caractère de contrôle "
+                                  "ou invisible (U+%2) : ce n'est pas une liste d'équipes.")
+                .arg(ligne)
+                .arg(QString::number(c, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    if (caracteres.size() > LongueurMaxNomEquipe)
+        return QStringLiteral("La ligne %1 du document reçu a %2 caractères, plus que les %3 d'un "
+                              "nom d'équipe : ce n'est pas une liste d'équipes.")
+            .arg(ligne)
+            .arg(caracteres.size())
+            .arg(LongueurMaxNomEquipe);
+    return {};
+}
+
+} // namespace
+
 QString defautDocumentEquipes(const QByteArray& document) {
     if (document.isEmpty())
         return QStringLiteral("Le document reçu est vide.");
@@ -48,6 +99,13 @@ QString defautDocumentEquipes(const QByteArray& document) {
         return QStringLiteral("Le document reçu dépasse %1 octets : ce n'est pas une liste "
                               "d'équipes.")
             .arg(TailleMaxDocumentEquipes);
+    if (pageWeb(document))
+        return QStringLiteral("Le document reçu est une page web (HTML), pas une liste "
+                              "d'équipes.");
+    const auto noms = lireEquipes(document);
+    for (int n = 0; n < 26; ++n)
+        if (const QString defaut = defautNom(noms[size_t(n)], n + 1); !defaut.isEmpty())
+            return defaut;
     return {};
 }
 

@@ -9,8 +9,8 @@
 // the label lblTelechargement showing that it runs. A cancel or Escape
 // pressed meanwhile stops it at once and closes the dialog; a confirm takes
 // effect once it ends; a second press of the download button is ignored.
-// The document must be whole (its announced length), not empty and at most
-// TailleMaxDocumentEquipes bytes, or the names stay as they were.
+// The document must be whole (its announced length) and a team list as
+// defautDocumentEquipes sees it, or the names stay as they were.
 // btnReglagesReseau opens the download settings (TfrmReglagesReseau).
 
 #include <QByteArray>

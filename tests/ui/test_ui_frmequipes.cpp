@@ -343,6 +343,17 @@ void TestFrmEquipes::telechargementEchoue_data() {
         << u"serveur"_s
         << Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /lotofoot.txt\rX-Injecte: oui\r\n\r\n")
         << u"contrôle"_s;
+    // Served with status 200 in place of the list: a web page, binary bytes.
+    QTest::addRow("page HTML")
+        << u"serveur"_s << Reponse::ok("<!DOCTYPE html>\n<html><body>\nNantes\n</body></html>\n")
+        << u"HTML"_s;
+    QTest::addRow("octets binaires")
+        << u"serveur"_s << Reponse::ok(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))
+        << u"contrôle"_s;
+    QTest::addRow("deux longueurs")
+        << u"serveur"_s
+        << Reponse::texte("HTTP/1.0 200 OK\r\nContent-Length: 4\r\nContent-Length: 6\r\n\r\nNantes")
+        << u"longueurs"_s;
 }
 
 // A failed download warns and leaves every name as it was.
