@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer pass of CI. In their own folder (build-sanitizers), clang
 # builds the libraries without windows, their tests and the fuzz harnesses
-# with AddressSanitizer and UndefinedBehaviorSanitizer; the engine, format,
+# with AddressSanitizer and UndefinedBehaviorSanitizer (libmspack too, from
+# Debian's source, cached: tests/fuzz/mspack_instrumente.sh); the engine, format,
 # system, settings and net tests and the corpus replays run under the
 # sanitizers, then each harness fuzzes FUZZ_SECONDES seconds (30 by default).
 set -euo pipefail
@@ -20,7 +21,7 @@ TESTS=(test_pronostics test_generation_filtre test_reduction test_pipeline test_
        test_chances test_orientation test_optimisation test_meilleures_chances test_decompte
        test_formats test_gains test_systemes test_tzuinifiles test_fichierutilisateur
        test_fichiersysteme test_dossierdonnees test_fichierreglages
-       test_net_protocole test_net_client)
+       test_net_protocole test_net_client test_net_document)
 
 debut=$SECONDS
 tests/fuzz/lancer.sh --configurer

@@ -16,6 +16,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 using namespace zintara::http;
 
 namespace {
@@ -129,8 +131,11 @@ void verifierCadrage(const QByteArray& tete, const EnTeteReponse& e)
     const QList<QByteArray> codages = valeurs(sansCr, "transfer-encoding");
     if (e.refus.isEmpty()) {
         VERIFIER(e.longueur.has_value() == !longueurs.isEmpty());
-        for (const QByteArray& l : longueurs)
-            VERIFIER(l == QByteArray::number(*e.longueur));
+        // Digits only (leading zeros are digits too), all the same number.
+        for (const QByteArray& l : longueurs) {
+            VERIFIER(!l.isEmpty() && std::all_of(l.begin(), l.end(), [](char c) { return c >= '0' && c <= '9'; }));
+            VERIFIER(l.toLongLong() == *e.longueur);
+        }
         VERIFIER(e.enMorceaux == !codages.isEmpty());
         VERIFIER(codages.size() <= 1);
     } else if (ligneSansControle(tete, true)) {
