@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(build-essential cmake pkg-config qt6-base-dev libmspack-dev libgcab-dev gcab
           libgtest-dev xvfb xauth poppler-utils fonts-dejavu-core libcups2-dev
           qt6-svg-dev desktop-file-utils appstream shared-mime-info lintian dpkg-dev file man-db
-          clang-14 libclang-rt-14-dev)
+          clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -2,7 +2,8 @@
 # tests/fuzz/lancer.sh [--configurer] SECONDES [LECTEUR...]
 # Builds the fuzz harnesses with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in their own folder (SANITIZER_BUILD_DIR,
-# default build-sanitizers) and runs each reader's harness SECONDES seconds,
+# default build-sanitizers), against a libmspack built the same way
+# (mspack_instrumente.sh, cached), and runs each reader's harness SECONDES seconds,
 # one after the other. New inputs go to <folder>/corpus-travail/<lecteur>;
 # an input that makes a harness fail is written to <folder>/trouvailles/.
 # --configurer only configures the folder (for .ci/sanitizers.sh).
@@ -21,8 +22,10 @@ configurer() {
     exit 1
   fi
   command -v ccache >/dev/null && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  local mspack
+  mspack=$(tests/fuzz/mspack_instrumente.sh "$cc")
   CC=$cc CXX=$cxx cmake -S . -B "$DOSSIER" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZINTARA_SANITIZE=ON -DZINTARA_FUZZ=ON "${lanceur[@]}" >/dev/null
+    -DZINTARA_SANITIZE=ON -DZINTARA_FUZZ=ON -DZINTARA_MSPACK_PREFIXE="$mspack" "${lanceur[@]}" >/dev/null
 }
 
 if [ "${1:-}" = --configurer ]; then
