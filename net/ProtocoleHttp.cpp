@@ -96,8 +96,9 @@ QByteArray hotePourAdresse(const QString& hote) {
 bool hoteValide(const QString& hote) {
     if (hote.contains(QLatin1Char(':'))) {
         // QHostAddress would take blanks around it, a NEL (0x85) among them.
-        const bool ascii = std::all_of(hote.begin(), hote.end(),
-                                       [](QChar c) { return c.unicode() > ' ' && c.unicode() < 0x7F; });
+        const bool ascii = std::all_of(hote.begin(), hote.end(), [](QChar c) {
+            return c.unicode() > ' ' && c.unicode() < 0x7F;
+        });
         return ascii && QHostAddress(hote).protocol() == QAbstractSocket::IPv6Protocol;
     }
     return !QUrl::toAce(hote).isEmpty();

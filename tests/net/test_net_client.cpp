@@ -112,8 +112,7 @@ void TestClientHttp::reponses_data() {
         << QByteArray() << QList<QByteArray>{"/lotofoot.txt"};
     // The fragment of a location is the reader's, never the server's.
     QTest::addRow("redirection avec fragment")
-        << QList<Reponse>{Reponse::texte(
-                              "HTTP/1.0 302 Found\r\nLocation: /b.txt#haut\r\n\r\n"),
+        << QList<Reponse>{Reponse::texte("HTTP/1.0 302 Found\r\nLocation: /b.txt#haut\r\n\r\n"),
                           Reponse::ok(corps)}
         << true << 200 << corps << QList<QByteArray>{"/lotofoot.txt", "/b.txt"};
     // A chunked body is decoded: its sizes and extensions are no team names.
