@@ -50,6 +50,31 @@ bool nomSimple(const std::string& nom)
         && nom.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
+// The decoders take Quantum windows of 2^10 to 2^21 bytes and LZX windows of
+// 2^15 to 2^21. The library works a window's size out before it checks it
+// (undefined behaviour for the largest fields) and then reports a refused
+// window as a lack of memory: such a folder is refused here, in words.
+std::string defautCompression(unsigned type)
+{
+    const unsigned methode = MSCABD_COMP_METHOD(type);
+    const unsigned fenetre = MSCABD_COMP_LEVEL(type);
+    switch (methode) {
+    case MSCAB_COMP_NONE:
+    case MSCAB_COMP_MSZIP:
+        return {};
+    case MSCAB_COMP_QUANTUM:
+        if (fenetre >= 10 && fenetre <= 21)
+            return {};
+        return "compression Quantum à une fenêtre de 2^" + std::to_string(fenetre) + " octets";
+    case MSCAB_COMP_LZX:
+        if (fenetre >= 15 && fenetre <= 21)
+            return {};
+        return "compression LZX à une fenêtre de 2^" + std::to_string(fenetre) + " octets";
+    default:
+        return "méthode de compression " + std::to_string(methode) + " inconnue";
+    }
+}
+
 struct FermeDecompresseur {
     void operator()(mscab_decompressor* d) const { mspack_destroy_cab_decompressor(d); }
 };
@@ -130,6 +155,12 @@ bool TCABFile::Extract(const std::string& nom)
         fermeCab();
         return echec("Le membre « " + nom + " » de l'archive " + CABFile + " annonce " + annonce
                      + " octets, plus que les " + std::to_string(TailleMax) + " attendus : archive endommagée");
+    }
+
+    if (const std::string defaut = defautCompression(membre->folder->comp_type); !defaut.empty()) {
+        fermeCab();
+        return echec("Le membre « " + nom + " » de l'archive " + CABFile + " : " + defaut
+                     + ", illisible : archive endommagée");
     }
 
     // A unique name in the target folder: rename() below is then atomic and

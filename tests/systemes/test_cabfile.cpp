@@ -108,6 +108,16 @@ TEST_F(CabFileTest, FailuresProduceNoFileAndNameTheProblem)
     const auto position = std::search(suite.begin(), suite.end(), nomPetit.begin(), nomPetit.end()) - suite.begin();
     suite[std::size_t(position) - 8] = 0xFD;
     suite[std::size_t(position) - 7] = 0xFF;
+    // The folder's compression field (after the 36 bytes of the header and
+    // the folder's start and block count): method, then window in bits.
+    ASSERT_EQ(cabinet[43], 0); // MSZIP or none: no window
+    ASSERT_LE(cabinet[42], 1);
+    auto compression = [&](std::uint8_t methode, std::uint8_t fenetre) {
+        auto c = cabinet;
+        c[42] = methode;
+        c[43] = fenetre;
+        return c;
+    };
     const std::vector<Cas> cas = {
         {"archive absente", {}, "petit", "introuvable"},
         {"pas un cabinet", std::vector<std::uint8_t>(200, 'x'), "petit", "pas une archive cabinet"},
@@ -118,6 +128,11 @@ TEST_F(CabFileTest, FailuresProduceNoFileAndNameTheProblem)
         {"nom vide", cabinet, "", "invalide"},
         {"membre plus grand que permis", cabinet, "petit", "annonce 4 octets, plus que les 3 attendus", 3},
         {"membre d'un cabinet précédent", suite, "petit", "(détail : ERROR; file \"petit\" cannot be extracted"},
+        {"fenêtre Quantum de 2^31", compression(2, 31), "petit", "compression Quantum à une fenêtre de 2^31"},
+        {"fenêtre Quantum de 2^9", compression(2, 9), "petit", "compression Quantum à une fenêtre de 2^9"},
+        {"fenêtre LZX de 2^31", compression(3, 31), "petit", "compression LZX à une fenêtre de 2^31"},
+        {"fenêtre LZX de 2^14", compression(3, 14), "petit", "compression LZX à une fenêtre de 2^14"},
+        {"méthode inconnue", compression(7, 0), "petit", "méthode de compression 7 inconnue"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
