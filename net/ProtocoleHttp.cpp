@@ -95,11 +95,15 @@ QByteArray hotePourAdresse(const QString& hote) {
 // (an international one included) with an ASCII form.
 bool hoteValide(const QString& hote) {
     if (hote.contains(QLatin1Char(':'))) {
-        // QHostAddress would take blanks around it, a NEL (0x85) among them.
-        const bool ascii = std::all_of(hote.begin(), hote.end(), [](QChar c) {
-            return c.unicode() > ' ' && c.unicode() < 0x7F;
+        // Hexadecimal digits, ":" and "." only: QHostAddress would also take
+        // blanks around the address (a NEL, 0x85, among them) and a zone
+        // ("%eth0"), which means nothing to the server and would reach the
+        // Host line.
+        const bool chiffres = std::all_of(hote.begin(), hote.end(), [](QChar c) {
+            return c.unicode() < 0x80 && (chiffreHexa(char(c.unicode())) || c == QLatin1Char(':') ||
+                                          c == QLatin1Char('.'));
         });
-        return ascii && QHostAddress(hote).protocol() == QAbstractSocket::IPv6Protocol;
+        return chiffres && QHostAddress(hote).protocol() == QAbstractSocket::IPv6Protocol;
     }
     return !QUrl::toAce(hote).isEmpty();
 }

@@ -227,6 +227,8 @@ TEST(Adresse, NomDeServeurInvalide) {
         QStringLiteral("http://exemple\u00a0fr/x"),
         QStringLiteral("http://[::1\u0085]/x"),
         QStringLiteral("http://[zz::1]/x"),
+        QStringLiteral("http://[fe80::1%eth0]/x"),
+        QStringLiteral("::%#:"),
     };
     for (const QString& texte : cas) {
         QString erreur;
