@@ -43,7 +43,7 @@ cmake --build "$DOSSIER" -j"$(nproc)" --target fuzz_harnais
 
 mkdir -p "$DOSSIER/trouvailles"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1:suppressions=$PWD/tests/fuzz/mspack_ubsan.supp}
 echec=0
 bilan=()
 for l in "${lecteurs[@]}"; do

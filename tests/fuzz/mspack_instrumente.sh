@@ -16,8 +16,11 @@ if [ -z "$version" ]; then
   echo "libmspack-dev n'est pas installé : lancer scripts/setup.sh" >&2
   exit 1
 fi
-# The same flags as the harnesses' own code (cmake/ZintaraOptions.cmake).
-drapeaux="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined -fsanitize=fuzzer-no-link"
+# The harnesses' own flags (cmake/ZintaraOptions.cmake), but with the
+# undefined-behaviour checks recoverable: a report inside the library that
+# the program cannot avoid is then suppressed by name (mspack_ubsan.supp)
+# instead of stopping every run; any other still stops it (halt_on_error).
+drapeaux="-O1 -g -fno-omit-frame-pointer -fsanitize=address,undefined -fsanitize-recover=undefined -fsanitize=fuzzer-no-link"
 cle=$(printf '%s\n%s\n%s\n' "$version" "$("$cc" --version | head -1)" "$drapeaux" | sha256sum | cut -c1-12)
 racine=${XDG_CACHE_HOME:-$HOME/.cache}/zintara/fuzz
 prefixe=$racine/libmspack-$version-$cle
