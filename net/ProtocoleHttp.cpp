@@ -117,6 +117,23 @@ QString lisible(const QString& s) {
     return r;
 }
 
+// An address fit for a message: a password in its user information is
+// replaced by "***", so that no error shown or logged gives it away.
+QString sansMotDePasse(const QString& adresse) {
+    const qsizetype schema = adresse.indexOf(QLatin1String("://"));
+    const qsizetype debut = schema < 0 ? 0 : schema + 3;
+    qsizetype fin = adresse.indexOf(QLatin1Char('/'), debut);
+    if (fin < 0)
+        fin = adresse.size();
+    const qsizetype arobase = adresse.lastIndexOf(QLatin1Char('@'), fin - 1);
+    if (arobase < debut)
+        return adresse;
+    const qsizetype deuxPoints = adresse.indexOf(QLatin1Char(':'), debut);
+    if (deuxPoints < 0 || deuxPoints > arobase)
+        return adresse;
+    return adresse.left(deuxPoints + 1) + QLatin1String("***") + adresse.mid(arobase);
+}
+
 QByteArray base64(const QString& utilisateur, const QString& motDePasse) {
     return (octets(utilisateur) + ':' + octets(motDePasse)).toBase64();
 }
@@ -242,7 +259,7 @@ std::optional<Adresse> analyserAdresse(const QString& texte, QString* erreur) {
     }
     if (a.hote.isEmpty()) {
         dire(erreur,
-             QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(texte.trimmed()));
+             QStringLiteral("L'adresse « %1 » ne nomme aucun serveur.").arg(sansMotDePasse(texte.trimmed())));
         return std::nullopt;
     }
     if (!hoteValide(a.hote)) {
@@ -275,7 +292,7 @@ std::optional<Destination> destination(const Adresse& a, const ReglagesProxy& p,
     const auto proxy = analyserAdresse(p.proxy, &pourquoi);
     if (!proxy) {
         dire(erreur, QStringLiteral("Le proxy « %1 » n'est pas valide : %2")
-                         .arg(p.proxy.trimmed(), pourquoi));
+                         .arg(sansMotDePasse(p.proxy.trimmed()), pourquoi));
         return std::nullopt;
     }
     Destination d{proxy->hote, proxy->port, false};

@@ -177,6 +177,21 @@ TEST(Adresse, RefuseCeQuiNeSePeutJoindre) {
     }
 }
 
+// A message about an address or a proxy never shows the password it holds.
+TEST(Adresse, MessagesSansMotDePasse) {
+    QString erreur;
+    EXPECT_FALSE(analyserAdresse(QStringLiteral("http://ana:secret@/x"), &erreur).has_value());
+    EXPECT_FALSE(erreur.contains(QStringLiteral("secret"))) << erreur.toStdString();
+    EXPECT_TRUE(erreur.contains(QStringLiteral("ana:***@"))) << erreur.toStdString();
+
+    ReglagesProxy p;
+    p.proxy = QStringLiteral("http://ana:secret@/");
+    erreur.clear();
+    EXPECT_FALSE(destination(*analyserAdresse(QStringLiteral("http://h/x")), p, &erreur).has_value());
+    EXPECT_FALSE(erreur.contains(QStringLiteral("secret"))) << erreur.toStdString();
+    EXPECT_FALSE(erreur.isEmpty());
+}
+
 // A control character inside an address would reach the request line or the
 // Host line: the address is refused, whichever part holds it.
 TEST(Adresse, CaracteresDeControleRefuses) {
