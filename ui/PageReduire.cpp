@@ -39,6 +39,12 @@ QString questionRemplacement(int n)
     return remplacees + QStringLiteral("\rEtes-vous sûr de vouloir continuer ?");
 }
 
+QString messageRienAJouer(bool listeGardee)
+{
+    const QString rien = QStringLiteral("Aucun bulletin de base ne respecte les conditions : rien à jouer.");
+    return listeGardee ? rien + QStringLiteral("\rLes grilles d'avant sont gardées.") : rien;
+}
+
 
 } // namespace
 
@@ -222,15 +228,21 @@ void PageReduire::pgReduireBtnGoButtonClick()
 
     int resultat;
     QString erreur;
+    bool rien;
     {
         TfrmProgress progression(&m_main, d, jeu);
         resultat = progression.exec();
         erreur = progression.erreur();
-        m_chances->apresCalcul(d, resultat == int(FinCalcul::Termine), progression.note());
+        // Conditions that keep no base ticket leave nothing to play: no new
+        // list replaces the one shown, which stays as after a cancel.
+        rien = resultat == int(FinCalcul::Termine) && d.ModeCalcul == 1 && jeu.Count() == 0;
+        m_chances->apresCalcul(d, resultat == int(FinCalcul::Termine) && !rien, progression.note());
     }
     if (!erreur.isEmpty())
         Dialogues::erreur(this, QStringLiteral("Le calcul n'a pas abouti : %1").arg(erreur));
-    if (resultat != int(FinCalcul::Termine)) {
+    if (rien)
+        Dialogues::erreur(this, messageRienAJouer(avecCopie));
+    if (resultat != int(FinCalcul::Termine) || rien) {
         jeu = avant;
         if (avecCopie) {
             // The copy on disk is the list put aside; the one in memory

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
+#include "LigneJeu.h"
 #include "ListesEssai.h"
 #include "OutilsUi.h"
 #include "PageReduire.h"
@@ -209,13 +210,16 @@ void TestPageReduire::calculs_data()
     QTest::addColumn<int>("avant"); // tickets already in the list
     QTest::addColumn<bool>("annuler");
     QTest::addColumn<bool>("panne"); // the engine refuses the run
-    QTest::addRow("conditions") << 1 << 0 << false << false;
-    QTest::addRow("conditions sur une liste") << 1 << 4 << false << false;
-    QTest::addRow("conditions annulées, liste vide") << 1 << 0 << true << false;
-    QTest::addRow("conditions annulées, liste restaurée") << 1 << 4 << true << false;
-    QTest::addRow("système") << 2 << 0 << false << false;
-    QTest::addRow("système annulé, liste restaurée") << 2 << 5 << true << false;
-    QTest::addRow("panne, liste restaurée") << 1 << 4 << false << true;
+    QTest::addColumn<bool>("rien");  // the conditions keep no base ticket
+    QTest::addRow("conditions") << 1 << 0 << false << false << false;
+    QTest::addRow("conditions sur une liste") << 1 << 4 << false << false << false;
+    QTest::addRow("conditions annulées, liste vide") << 1 << 0 << true << false << false;
+    QTest::addRow("conditions annulées, liste restaurée") << 1 << 4 << true << false << false;
+    QTest::addRow("système") << 2 << 0 << false << false << false;
+    QTest::addRow("système annulé, liste restaurée") << 2 << 5 << true << false << false;
+    QTest::addRow("panne, liste restaurée") << 1 << 4 << false << true << false;
+    QTest::addRow("rien à jouer, liste vide") << 1 << 0 << false << false << true;
+    QTest::addRow("rien à jouer, liste restaurée") << 1 << 4 << false << false << true;
 }
 
 void TestPageReduire::calculs()
@@ -224,6 +228,7 @@ void TestPageReduire::calculs()
     QFETCH(int, avant);
     QFETCH(bool, annuler);
     QFETCH(bool, panne);
+    QFETCH(bool, rien);
     Essai e;
     TfrmMain& m = e.main();
     m.show();
@@ -231,6 +236,8 @@ void TestPageReduire::calculs()
     preparerReduction(m, mode, 11);
     if (mode == 1)
         m.SpinConditions()[2]->setValue(1); // at least one "N"
+    if (rien)
+        m.SpinConditions()[0]->setValue(13); // and thirteen "1"
     const TIntegerList attendue = attendu(m, mode);
     const TIntegerList precedente = liste(avant);
     afficher(m, precedente);
@@ -251,10 +258,11 @@ void TestPageReduire::calculs()
     });
     if (avant > 0)
         Dialogues::repondre(true);
+    const QString ligneAvant = controle<PageReduire>(&m, "Btn05")->ligneJeu().texte;
     cliquer(boutonCadre(&m, "pgReduireBtnGo"));
 
     QVERIFY(!controle<TfrmProgress>(&m, "frmProgress")); // released after the run
-    const bool restaure = annuler || panne;
+    const bool restaure = annuler || panne || rien;
     QCOMPARE(m.BulletinsJeu(), restaure ? precedente : attendue);
     QVERIFY(!QFileInfo::exists(copieJeu(m)));
     if (!panne)
@@ -274,7 +282,7 @@ void TestPageReduire::calculs()
     QStringList attendus;
     if (avant > 0)
         attendus << u"question"_s;
-    if (panne)
+    if (panne || rien)
         attendus << u"erreur"_s;
     QCOMPARE(genres, attendus);
     if (avant > 0) {
@@ -286,6 +294,14 @@ void TestPageReduire::calculs()
     }
     if (panne)
         QVERIFY(derniereTrace().texte.contains(u"match 13"_s));
+    if (rien) {
+        QCOMPARE(derniereTrace().texte,
+                 u"Aucun bulletin de base ne respecte les conditions : rien à jouer."_s
+                     + (avant > 0 ? u"\rLes grilles d'avant sont gardées."_s : QString()));
+        // A run that gave nothing changes nothing: the line still speaks of
+        // the list shown.
+        QCOMPARE(controle<PageReduire>(&m, "Btn05")->ligneJeu().texte, ligneAvant);
+    }
 }
 
 void TestPageReduire::confirmationRefusee()
