@@ -44,11 +44,11 @@ public:
     const LigneJeu& ligneJeu() const { return m_ligne; }
 
     void ouvrirOptions();
+    // The way the next run applies, and the chosen one it sets aside.
+    EtatJeu prochainCalcul() const;
 
 private:
     bool modeConditions() const;
-    // The way the next run applies, and the chosen one it sets aside.
-    EtatJeu prochainCalcul() const;
     void marquerGarantie(bool sansGarantie);
 
     TfrmMain& m_main;

@@ -85,6 +85,13 @@ QString raisonFaconImpossible(FaconReduction f, bool conditions)
                : QStringLiteral("seulement avec un système réducteur");
 }
 
+QString decrireProchainCalcul(const EtatJeu& e)
+{
+    if (e.facon == FaconReduction::MeilleuresChances)
+        return nomFacon(e.facon) + QStringLiteral(" pour ") + grilles(e.budget) + QStringLiteral(", sans garantie");
+    return nomFacon(e.facon) + QStringLiteral(", garantie %1").arg(e.garantie);
+}
+
 LigneJeu decrireJeu(const EtatJeu& e)
 {
     const bool budget = e.facon == FaconReduction::MeilleuresChances;

@@ -49,5 +49,9 @@ bool faconPossible(FaconReduction f, bool conditions);
 QString raisonFaconImpossible(FaconReduction f, bool conditions);
 
 LigneJeu decrireJeu(const EtatJeu& e);
+// The next run as `e` (with no list) describes it, in a few words:
+// "réduction habituelle, garantie 12", "meilleures chances pour 100 grilles,
+// sans garantie".
+QString decrireProchainCalcul(const EtatJeu& e);
 
 } // namespace zintara

@@ -29,13 +29,16 @@ const QString filtreGrilles = QStringLiteral(
 const QStringList extensionsGrilles{QStringLiteral(".jeu"), QStringLiteral(".txt"),
                                     QStringLiteral(".csv")};
 
-// A run replaces the list shown: the player is told before he loses it.
-QString questionRemplacement(int n)
+// A run replaces the list shown: the player is told before he loses it, and
+// what the run will be (the line under the page speaks of the list).
+QString questionRemplacement(int n, const QString& calcul)
 {
     const QString remplacees =
-        n == 1 ? QStringLiteral("La grille actuelle sera remplacée par les grilles du nouveau calcul.")
-               : QStringLiteral("Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul.")
-                     .arg(n);
+        n == 1 ? QStringLiteral("La grille actuelle sera remplacée par les grilles du nouveau calcul (%1).")
+                     .arg(calcul)
+               : QStringLiteral("Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul (%2).")
+                     .arg(n)
+                     .arg(calcul);
     return remplacees + QStringLiteral("\rEtes-vous sûr de vouloir continuer ?");
 }
 
@@ -206,7 +209,7 @@ void PageReduire::pgReduireBtnGoButtonClick()
     const QString copie = dossierTemp + nomCopieJeu();
     const bool avecCopie = jeu.Count() > 0;
     if (avecCopie) {
-        if (!Dialogues::question(this, QStringLiteral("Attention"), questionRemplacement(jeu.Count())))
+        if (!Dialogues::question(this, QStringLiteral("Attention"), questionRemplacement(jeu.Count(), decrireProchainCalcul(m_chances->prochainCalcul()))))
             return;
         const std::vector<std::uint8_t> octets = jeu.toBytes();
         try {

@@ -16,6 +16,7 @@
 #include "Reglages.h"
 #include "Pipeline.h"
 #include "TImage.h"
+#include "TfrmOptionsReduction.h"
 #include "TfrmProgress.h"
 #include "systemes/Systemes.h"
 
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void calculs_data();
     void calculs();
     void confirmationRefusee();
+    void questionNommeLeCalcul_data();
+    void questionNommeLeCalcul();
     void enregistrerEtRouvrir_data();
     void enregistrerEtRouvrir();
     void lecturesTolerantes_data();
@@ -289,8 +292,8 @@ void TestPageReduire::calculs()
         QCOMPARE(Dialogues::journal().constFirst().titre, u"Attention"_s);
         // The player is told the list shown goes, and how many tickets it holds.
         QCOMPARE(Dialogues::journal().constFirst().texte,
-                 u"Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul.\r"
-                 "Etes-vous sûr de vouloir continuer ?"_s.arg(avant));
+                 u"Les %1 grilles actuelles seront remplacées par les grilles du nouveau calcul "
+                 "(réduction habituelle, garantie 11).\rEtes-vous sûr de vouloir continuer ?"_s.arg(avant));
     }
     if (panne)
         QVERIFY(derniereTrace().texte.contains(u"match 13"_s));
@@ -319,6 +322,41 @@ void TestPageReduire::confirmationRefusee()
     QCOMPARE(m.BulletinsJeu(), l);
     QVERIFY(!QFileInfo::exists(copieJeu(m)));
     QCOMPARE(QDir(m.DossierTemp()).entryList(QDir::Files), QStringList());
+}
+
+// A list shown hides the line that names the next run: the question before
+// the run names it, since a way kept from an earlier session applies too.
+void TestPageReduire::questionNommeLeCalcul_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("facon");
+    QTest::addColumn<QString>("calcul");
+    QTest::addRow("habituelle") << 2 << int(FaconReduction::Simple) << u"réduction habituelle, garantie 11"_s;
+    QTest::addRow("orientée") << 2 << int(FaconReduction::Orientee) << u"système orienté, garantie 11"_s;
+    QTest::addRow("optimisée hors de son mode")
+        << 2 << int(FaconReduction::Optimisee) << u"réduction habituelle, garantie 11"_s;
+    QTest::addRow("meilleures chances")
+        << 1 << int(FaconReduction::MeilleuresChances) << u"meilleures chances pour 40 grilles, sans garantie"_s;
+}
+
+void TestPageReduire::questionNommeLeCalcul()
+{
+    QFETCH(int, mode);
+    QFETCH(int, facon);
+    QFETCH(QString, calcul);
+    Essai e;
+    TfrmMain& m = e.main();
+    OptionsReduction o;
+    o.facon = FaconReduction(facon);
+    o.budget = 40;
+    o.ecrire(m.IniReglages());
+    preparerReduction(m, mode, 11);
+    afficher(m, liste(3));
+    Dialogues::repondre(false);
+    cliquer(boutonCadre(&m, "pgReduireBtnGo"));
+    QCOMPARE(derniereTrace().texte,
+             u"Les 3 grilles actuelles seront remplacées par les grilles du nouveau calcul (%1).\r"
+             "Etes-vous sûr de vouloir continuer ?"_s.arg(calcul));
 }
 
 void TestPageReduire::enregistrerEtRouvrir_data()
