@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -132,6 +133,18 @@ void calculerDemonstration(TfrmMain& main)
     page->pgGainsBtnGoButtonClick();
 }
 
+// A dialog of this copy (a question, the print dialog, a run's progress
+// window, which computes with the list shown) works on what the window
+// shows: a handed-over file waits until it is closed.
+void ouvrirQuandLibre(TfrmMain& main, const QString& fichier)
+{
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(200, &main, [&main, fichier] { ouvrirQuandLibre(main, fichier); });
+        return;
+    }
+    ouvrirAuDemarrage(main, fichier);
+}
+
 } // namespace
 
 QString enregistrerCaptures(SessionZintara& session, const QString& dossier)
@@ -204,7 +217,7 @@ void servirLesDemandes(CopieUnique& copie, TfrmMain& main)
     QObject::connect(&copie, &CopieUnique::demande, &main, [&main](const QString& fichier) {
         mettreAuPremierPlan(main);
         if (!fichier.isEmpty())
-            ouvrirAuDemarrage(main, fichier);
+            ouvrirQuandLibre(main, fichier);
     });
 }
 

@@ -1,9 +1,11 @@
 // One copy at a time: a second start hands its file to the running copy and
 // ends; two copies that share a settings file keep each other's changes.
 
+#include <QDialog>
 #include <QLocalServer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <optional>
@@ -43,6 +45,7 @@ private Q_SLOTS:
     void secondeCopieTransmet();
     void socketAbandonneRemplace();
     void demandeOuvreEtMontre();
+    void demandeAttendLaFinDuDialogue();
     void deuxiemeLancementDuProgramme();
     void reglagesDesDeuxCopiesGardes();
 };
@@ -109,6 +112,42 @@ void TestCopieUnique::demandeOuvreEtMontre()
     QCOMPARE(m.pageCourante(), 2);
     QVERIFY(!m.isMinimized());
     QVERIFY(m.isVisible());
+}
+
+// A dialog open in the running copy (a question, the print dialog, a run's
+// progress window) works on the list and the forecast shown: a file handed
+// over meanwhile opens once it is closed, not under it.
+void TestCopieUnique::demandeAttendLaFinDuDialogue()
+{
+    Essai e;
+    TfrmMain& m = e.main();
+    m.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m));
+    TIntegerList l;
+    l.Add(0);
+    l.Add(1);
+    const QString fichier = e.chemin(u"deux.jeu"_s);
+    const std::vector<std::uint8_t> octets = l.toBytes();
+    QVERIFY(ecrire(fichier, QByteArray(reinterpret_cast<const char*>(octets.data()), qsizetype(octets.size()))));
+
+    CopieUnique copie(e.ini(), e.dossier.path());
+    servirLesDemandes(copie, m);
+    QDialog dialogue(&m);
+    TIntegerList sousLeDialogue;
+    int pageSousLeDialogue = -1;
+    QTimer::singleShot(0, &dialogue, [&] {
+        Q_EMIT copie.demande(fichier);
+        QTest::qWait(300);
+        sousLeDialogue = m.BulletinsJeu();
+        pageSousLeDialogue = m.pageCourante();
+        dialogue.accept();
+    });
+    const int pageAvant = m.pageCourante();
+    dialogue.exec();
+    QCOMPARE(sousLeDialogue, TIntegerList{});
+    QCOMPARE(pageSousLeDialogue, pageAvant);
+    QTRY_COMPARE(m.BulletinsJeu(), l);
+    QCOMPARE(m.pageCourante(), 2);
 }
 
 // The built program: a second start with a file ends at once, its file
