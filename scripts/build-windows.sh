@@ -14,7 +14,7 @@
 # (default build-win64), DIST_DIR (default dist), ZINTARA_DEBIAN_MIRROR,
 # ZINTARA_DEBIAN_SUITE.
 set -euo pipefail
-ROOT=$(cd "$(dirname "$0")/.." && pwd)
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 
 JOBS=${ZINTARA_JOBS:-$(nproc)}
@@ -35,7 +35,7 @@ trap 'echo "build-windows : échec à la ligne $LINENO (commande : $BASH_COMMAND
 PACKAGES=(build-essential cmake ninja-build pkg-config dpkg-dev ca-certificates
           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools
           binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-          googletest libmspack-dev libgcab-dev gcab wine64 nsis zip)
+          googletest libgtest-dev libmspack-dev libgcab-dev gcab wine64 nsis zip)
 
 installer_paquets() {
   local manquants=() p
@@ -184,6 +184,147 @@ construire_cache() {
   construire_gtest
 }
 
+# --- The program ------------------------------------------------------------------
+BUILD_WIN=$ROOT/${BUILD_DIR_WIN:-build-win64}
+NATIF=$BUILD_WIN/natif
+CROISE=$BUILD_WIN/croise
+DIST=$ROOT/${DIST_DIR:-dist}
+VERSION=$(sed -n 's/^project(Zintara VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+[ -n "$VERSION" ] || echec "version introuvable dans CMakeLists.txt"
+NOM=Zintara-$VERSION-win64
+
+# The build machine's own cabinet writer and, from it, the archive as Linux ships it.
+construire_outils_natifs() {
+  etape "Outils de construction natifs (zintara-cabinet)"
+  cmake -G Ninja -S "$ROOT" -B "$NATIF" -DCMAKE_BUILD_TYPE=Release >"$BUILD_WIN/natif.log" 2>&1 \
+    && cmake --build "$NATIF" --parallel "$JOBS" --target zintara-cabinet zintara_archive >>"$BUILD_WIN/natif.log" 2>&1 \
+    || { tail -30 "$BUILD_WIN/natif.log" >&2; echec "les outils natifs n'ont pas pu être construits (voir $BUILD_WIN/natif.log)"; }
+}
+
+# The CMake line of the Windows build; also used by the tests under Wine.
+configurer_croise() {
+  cmake -G Ninja -S "$ROOT" -B "$CROISE" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$CACHE/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$CACHE/gtest" \
+    -DZINTARA_MSPACK_PREFIX="$CACHE/mspack" \
+    -DZINTARA_CABINET_NATIF="$NATIF/tools/cabinet/zintara-cabinet" "$@"
+}
+
+construire_programme() {
+  etape "Zintara $VERSION pour Windows"
+  configurer_croise >"$BUILD_WIN/croise.log" 2>&1 \
+    || { tail -30 "$BUILD_WIN/croise.log" >&2; echec "la configuration de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
+  cmake --build "$CROISE" --parallel "$JOBS" --target zintara zintara-cli zintara_archive >>"$BUILD_WIN/croise.log" 2>&1 \
+    || { grep -E 'error|Error' "$BUILD_WIN/croise.log" | head -20 >&2; echec "la compilation de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
+  cmp -s "$NATIF/bin/Zintara.dat" "$CROISE/bin/Zintara.dat" \
+    || echec "Zintara.dat de la version Windows diffère de celui de Linux"
+}
+
+# --- The release folder ---------------------------------------------------------------
+MINGW_RUNTIME=(/usr/lib/gcc/$HOST/12-posix/libstdc++-6.dll /usr/lib/gcc/$HOST/12-posix/libgcc_s_seh-1.dll
+               /usr/$HOST/lib/libwinpthread-1.dll)
+QT_DLLS=(Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Network)
+QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+
+# Licence texts of what the folder carries, as Debian packages them (same sources).
+LICENCES=(
+  "Zintara:$ROOT/packaging/copyright"
+  "Qt:/usr/share/doc/libqt6core6/copyright"
+  "libmspack:/usr/share/doc/libmspack0/copyright"
+  "GCC (libstdc++, libgcc):/usr/share/doc/gcc-mingw-w64-base/copyright"
+  "mingw-w64 (libwinpthread):/usr/share/doc/mingw-w64-common/copyright"
+  "LGPL-3:/usr/share/common-licenses/LGPL-3" "LGPL-2.1:/usr/share/common-licenses/LGPL-2.1"
+  "GPL-3:/usr/share/common-licenses/GPL-3" "GPL-2:/usr/share/common-licenses/GPL-2")
+
+dossier_publication() {
+  etape "Dossier $NOM"
+  local d=$BUILD_WIN/$NOM
+  rm -rf "$d"
+  cmake --install "$CROISE" --prefix "$d" >/dev/null || echec "l'installation dans $d a échoué"
+  local f
+  for f in "${QT_DLLS[@]}"; do cp "$CACHE/qt/bin/$f.dll" "$d/"; done
+  for f in "${QT_PLUGINS[@]}"; do mkdir -p "$d/$(dirname "$f")"; cp "$CACHE/qt/plugins/$f" "$d/$f"; done
+  cp "$CACHE/mspack/bin/libmspack-0.dll" "${MINGW_RUNTIME[@]}" "$d/"
+  mkdir -p "$d/licences"
+  local l
+  for l in "${LICENCES[@]}"; do
+    [ -f "${l#*:}" ] || echec "texte de licence manquant : ${l#*:}"
+    cp "${l#*:}" "$d/licences/${l%%:*}.txt"
+  done
+  find "$d" -name '*.exe' -o -name '*.dll' | xargs $HOST-strip --strip-unneeded
+  verifier_imports "$d"
+}
+
+# Every DLL a program or library of the folder imports is in the folder (the
+# plugins' too: Windows finds them beside the program) or is one of Windows'
+# own: those Wine also provides, and the API sets the loader maps itself.
+verifier_imports() {
+  local d=$1 manquants="" f dll
+  local systeme
+  systeme=" $(find /usr/lib/x86_64-linux-gnu/wine/x86_64-windows \( -name '*.dll' -o -name '*.drv' \) -printf '%f ' | tr A-Z a-z)"
+  while IFS= read -r f; do
+    while IFS= read -r dll; do
+      [ -e "$d/$dll" ] && continue
+      [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-* ]] && continue
+      [[ $systeme == *" ${dll,,} "* ]] && continue
+      manquants+=" ${f#$d/}→$dll"
+    done < <($HOST-objdump -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p')
+  done < <(find "$d" -name '*.exe' -o -name '*.dll')
+  [ -z "$manquants" ] || echec "DLL absentes du dossier :$manquants"
+}
+
+# Fixed dates and order, so that the same folder gives the same archive.
+archive_zip() {
+  etape "Archive portable $NOM.zip"
+  mkdir -p "$DIST"
+  local date; date=$(git -C "$ROOT" log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
+  find "$BUILD_WIN/$NOM" -exec touch -h -t "$date" {} +
+  rm -f "$DIST/$NOM.zip"
+  (cd "$BUILD_WIN" && find "$NOM" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$DIST/$NOM.zip" -@) \
+    || echec "l'archive $DIST/$NOM.zip n'a pas pu être écrite"
+}
+
+installateur() {
+  etape "Installateur $NOM-setup.exe"
+  mkdir -p "$DIST"
+  local d=$BUILD_WIN/$NOM liste=$BUILD_WIN/fichiers.nsh
+  ecrire_liste_nsis "$d" >"$liste"
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DVERSION_QUATRE="$(version_quatre)" \
+           -DSOURCE="$d" -DLISTE="$liste" -DICONE="$ROOT/packaging/windows/zintara.ico" -DSORTIE="$DIST/$NOM-setup.exe" \
+           "$ROOT/packaging/windows/zintara.nsi" >"$BUILD_WIN/nsis.log" 2>&1 \
+    || { tail -20 "$BUILD_WIN/nsis.log" >&2; echec "l'installateur n'a pas pu être construit (voir $BUILD_WIN/nsis.log)"; }
+}
+
+version_quatre() { local v=$VERSION.0.0.0; echo "$v" | cut -d. -f1-4; }
+
+# The installer's file list, and the uninstaller's, which removes exactly
+# those files and then the folders left empty.
+ecrire_liste_nsis() {
+  local d=$1 f rel
+  echo '!macro ZintaraFichiers'
+  while IFS= read -r f; do
+    rel=${f#$d/}
+    echo "  SetOutPath \"\$INSTDIR\\${rel//\//\\}\""
+  done < <(find "$d" -mindepth 1 -type d | LC_ALL=C sort)
+  while IFS= read -r f; do
+    rel=${f#$d/}
+    echo "  File \"/oname=\$INSTDIR\\${rel//\//\\}\" \"$f\""
+  done < <(find "$d" -type f | LC_ALL=C sort)
+  echo '!macroend'
+  echo '!macro ZintaraEffacer'
+  while IFS= read -r f; do
+    rel=${f#$d/}
+    echo "  Delete \"\$INSTDIR\\${rel//\//\\}\""
+  done < <(find "$d" -type f | LC_ALL=C sort)
+  while IFS= read -r f; do
+    rel=${f#$d/}
+    echo "  RMDir \"\$INSTDIR\\${rel//\//\\}\""
+  done < <(find "$d" -mindepth 1 -type d | LC_ALL=C sort -r)
+  echo '!macroend'
+}
+
 # --- Main -----------------------------------------------------------------------
 main() {
   local seulement_cache=0
@@ -195,7 +336,14 @@ main() {
   installer_paquets
   construire_cache
   ((seulement_cache)) && { etape "Bibliothèques pour Windows prêtes dans $CACHE"; return 0; }
-  echec "la suite n'est pas encore écrite"
+  mkdir -p "$BUILD_WIN"
+  construire_outils_natifs
+  construire_programme
+  dossier_publication
+  archive_zip
+  installateur
+  etape "Prêts : $DIST/$NOM.zip ($(du -h "$DIST/$NOM.zip" | cut -f1)), $DIST/$NOM-setup.exe ($(du -h "$DIST/$NOM-setup.exe" | cut -f1))"
 }
 
-main "$@"
+# Sourced (by the CI stage), it only defines its functions.
+[[ "${BASH_SOURCE[0]}" != "$0" ]] || main "$@"
