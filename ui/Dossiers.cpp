@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace zintara {
 
@@ -20,12 +19,10 @@ QString dossierProgramme()
 QString cheminReglagesParDefaut(const QString& dossierProg)
 {
     const QString nom = QStringLiteral("Zintara.ini");
-    const QFileInfo dossier(dossierProg);
     const QFileInfo fichier(dossierProg + nom);
-    if (!estInstalle(dossierProg) && dossier.isWritable() && (!fichier.exists() || fichier.isWritable()))
+    if (!estInstalle(dossierProg) && peutCreerFichier(dossierProg) && (!fichier.exists() || fichier.isWritable()))
         return dossierProg + nom;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(config).filePath(nom);
+    return QDir(dossierReglagesUtilisateur()).filePath(nom);
 }
 
 OptionsProgramme lireOptions(const QStringList& arguments)
