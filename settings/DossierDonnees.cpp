@@ -2,8 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 #include "systemes/Systemes.h"
 
@@ -44,22 +42,6 @@ bool estInstalle(const QString& dossierProgramme)
     const QString programme = avecBarre(dossierProgramme);
     return dossierDonnees(programme) != programme
            || QFileInfo::exists(programme + QLatin1String(NomDesinstalleur));
-}
-
-bool peutCreerFichier(const QString& dossier)
-{
-    if (!QFileInfo(dossier).isDir())
-        return false;
-    QTemporaryFile essai(avecBarre(dossier) + QStringLiteral(".zintara-essai-XXXXXX"));
-    return essai.open(); // removed when it goes out of scope
-}
-
-QString dossierSessionUtilisateur()
-{
-    // The same as AppDataLocation on every system but Windows, where it is
-    // the machine's own folder.
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
-           + QStringLiteral("/session");
 }
 
 } // namespace zintara

@@ -17,25 +17,14 @@ namespace zintara {
 QString dossierDonnees(const QString& dossierProgramme);
 
 // The uninstaller the Windows installer leaves beside the program. A program
-// folder holding it is an installed copy (under Program Files): it keeps the
-// user's files in the user's own folders, as an unpacked folder does not.
+// folder holding it is an installed copy, in Program Files or wherever the
+// player chose: it keeps the user's files in the user's own folders, as an
+// unpacked folder does not.
 inline constexpr char NomDesinstalleur[] = "desinstaller.exe";
 
 // True for an installed program: one that reads its files from an installed
 // data folder, or that lies beside the Windows uninstaller. It keeps the
 // user's settings in the user's configuration folder.
 bool estInstalle(const QString& dossierProgramme);
-
-// True when a new file can really be created in dossier. Tried, not guessed:
-// permission bits say nothing of NTFS rights (Program Files) nor of a
-// read-only mount. Leaves nothing behind.
-bool peutCreerFichier(const QString& dossier);
-
-// The user's own folders: settings (~/.config/Zintara, %APPDATA%\Zintara on
-// Windows, which follows the user from one machine to another) and the kept
-// session (~/.local/share/Zintara/session, %LOCALAPPDATA%\Zintara\session,
-// which stays on the machine). Neither ends with "/".
-QString dossierReglagesUtilisateur();
-QString dossierSessionUtilisateur();
 
 } // namespace zintara

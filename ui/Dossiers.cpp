@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace zintara {
 
@@ -19,10 +20,12 @@ QString dossierProgramme()
 QString cheminReglagesParDefaut(const QString& dossierProg)
 {
     const QString nom = QStringLiteral("Zintara.ini");
+    const QFileInfo dossier(dossierProg);
     const QFileInfo fichier(dossierProg + nom);
-    if (!estInstalle(dossierProg) && peutCreerFichier(dossierProg) && (!fichier.exists() || fichier.isWritable()))
+    if (!estInstalle(dossierProg) && dossier.isWritable() && (!fichier.exists() || fichier.isWritable()))
         return dossierProg + nom;
-    return QDir(dossierReglagesUtilisateur()).filePath(nom);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return QDir(config).filePath(nom);
 }
 
 OptionsProgramme lireOptions(const QStringList& arguments)

@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 
 #include "ChoixFichier.h"
 #include "Controles.h"
 #include "Dialogues.h"
-#include "DossierDonnees.h"
 #include "FichierUtilisateur.h"
 #include "FormatsPages.h"
 #include "PageGains.h"
@@ -62,7 +62,7 @@ QString dossierSessionGardee()
 {
     QString d = qEnvironmentVariable("ZINTARA_DONNEES");
     if (d.isEmpty())
-        d = dossierSessionUtilisateur();
+        d = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/session");
     return QDir::cleanPath(d) + QLatin1Char('/');
 }
 

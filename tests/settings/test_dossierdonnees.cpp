@@ -68,27 +68,4 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas{"dossier_portable", true, false, "bin/", false, false}),
     [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
-TEST(PeutCreerFichier, essaieSansRienLaisser)
-{
-    QTemporaryDir d;
-    ASSERT_TRUE(d.isValid());
-    QFile fichier(d.filePath(QStringLiteral("un fichier")));
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.close();
-    const struct {
-        QString dossier;
-        bool attendu;
-    } cas[] = {
-        {d.path(), true},
-        {d.path() + QLatin1Char('/'), true},
-        {d.filePath(QStringLiteral("absent")), false},
-        {fichier.fileName(), false}, // a file, not a folder
-    };
-    for (const auto& c : cas) {
-        EXPECT_EQ(peutCreerFichier(c.dossier), c.attendu) << c.dossier.toStdString();
-        const QStringList restes = QDir(d.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        EXPECT_EQ(restes, QStringList{QStringLiteral("un fichier")}) << c.dossier.toStdString();
-    }
-}
-
 } // namespace
