@@ -233,8 +233,8 @@ LICENCES=(
   "Zintara:$ROOT/packaging/copyright"
   "Qt:/usr/share/doc/libqt6core6/copyright"
   "libmspack:/usr/share/doc/libmspack0/copyright"
-  "GCC (libstdc++, libgcc):/usr/share/doc/gcc-mingw-w64-base/copyright"
-  "mingw-w64 (libwinpthread):/usr/share/doc/mingw-w64-common/copyright"
+  "GCC-runtime:/usr/share/doc/gcc-mingw-w64-base/copyright"
+  "mingw-w64-winpthreads:/usr/share/doc/mingw-w64-common/copyright"
   "LGPL-3:/usr/share/common-licenses/LGPL-3" "LGPL-2.1:/usr/share/common-licenses/LGPL-2.1"
   "GPL-3:/usr/share/common-licenses/GPL-3" "GPL-2:/usr/share/common-licenses/GPL-2")
 
@@ -279,8 +279,8 @@ verifier_imports() {
 archive_zip() {
   etape "Archive portable $NOM.zip"
   mkdir -p "$DIST"
-  local date; date=$(git -C "$ROOT" log -1 --format=%cd --date=format:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
-  find "$BUILD_WIN/$NOM" -exec touch -h -t "$date" {} +
+  local date; date=$(TZ=UTC git -C "$ROOT" log -1 --format=%cd --date=format-local:%Y%m%d%H%M.%S 2>/dev/null || echo 202601010000)
+  find "$BUILD_WIN/$NOM" -exec env TZ=UTC touch -h -t "$date" {} +
   rm -f "$DIST/$NOM.zip"
   (cd "$BUILD_WIN" && find "$NOM" | LC_ALL=C sort | TZ=UTC zip -q -X -9 "$DIST/$NOM.zip" -@) \
     || echec "l'archive $DIST/$NOM.zip n'a pas pu être écrite"

@@ -35,7 +35,7 @@ x=$(( $(xdotool getwindowgeometry "$fenetre" | sed -n 's/.*Geometry: \([0-9]*\)x
 for autre in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
   [ "$autre" = "$fenetre" ] && continue
   nom=$(xdotool getwindowname "$autre" 2>/dev/null || true)
-  [ -n "$nom" ] && xdotool windowmove "$autre" "$x" 10
+  if [ -n "$nom" ]; then xdotool windowmove "$autre" "$x" 10; fi
 done
 # Let the moved windows repaint.
 sleep 3
