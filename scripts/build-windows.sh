@@ -6,8 +6,8 @@
 #
 # The cross libraries are built once into ${XDG_CACHE_HOME:-~/.cache}/zintara/win64/
 # (qt/, mspack/, gtest/, each finished by a .complete stamp that holds what it was
-# built from): a prefix is rebuilt only when its version or its configure line
-# changes. Their sources come from Debian's source packages through a private apt
+# built from): a prefix is rebuilt only when its version, its configure line, the
+# cross compiler or the toolchain file changes. Their sources come from Debian's source packages through a private apt
 # configuration kept in that cache; the system's apt configuration is never changed.
 #
 # Environment: ZINTARA_JOBS (build jobs, default nproc), BUILD_DIR_WIN
@@ -40,7 +40,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config dpkg-dev ca-certificates
 installer_paquets() {
   local manquants=() p
   for p in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+    [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] || manquants+=("$p")
   done
   ((${#manquants[@]})) || return 0
   etape "Installation de : ${manquants[*]}"
@@ -56,13 +56,18 @@ installer_paquets() {
 # --- Sources from Debian, through a private apt configuration --------------------
 APT_DIR=$CACHE/apt
 apt_prive() {
+  # As root, apt would hand the downloads to its _apt user, who cannot write in
+  # the user's cache: say it is root's own download.
+  local bac=()
+  [ "$(id -u)" -ne 0 ] || bac=(-o APT::Sandbox::User=root)
   apt-get -o Dir::Etc::SourceList="$APT_DIR/sources.list" -o Dir::Etc::SourceParts=- \
           -o Dir::State::Lists="$APT_DIR/lists" -o Dir::Cache="$APT_DIR/cache" \
-          -o Debug::NoLocking=1 "$@"
+          -o Debug::NoLocking=1 "${bac[@]}" "$@"
 }
 
+# $1 = force: read the list again even when one is there.
 preparer_apt_prive() {
-  [ -s "$APT_DIR/lists/.a-jour" ] && return 0
+  [ "${1:-}" != force ] && [ -s "$APT_DIR/lists/.a-jour" ] && return 0
   mkdir -p "$APT_DIR/lists/partial" "$APT_DIR/cache/archives/partial"
   echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $MIRROR $SUITE main" \
     >"$APT_DIR/sources.list"
@@ -78,8 +83,13 @@ source_debian() {
     preparer_apt_prive >&2
     rm -rf "$dossier" "$CACHE/src/dl-$paquet"
     mkdir -p "$CACHE/src/dl-$paquet"
+    # A list read long ago may miss the version: read it again once.
     (cd "$CACHE/src/dl-$paquet" && apt_prive source -qq --download-only "$paquet=$version") >&2 \
-      || echec "impossible de télécharger la source $paquet=$version"
+      || { preparer_apt_prive force >&2
+           (cd "$CACHE/src/dl-$paquet" && apt_prive source -qq --download-only "$paquet=$version") >&2; } \
+      || echec "impossible de télécharger la source $paquet=$version depuis $MIRROR $SUITE (si Debian l'a remplacée, mettre à jour la version dans ${BASH_SOURCE[0]})"
+    # apt checked the files against the signed list of sources; the .dsc's own
+    # signature would need Debian's developer keyring.
     dpkg-source --no-check -x "$CACHE/src/dl-$paquet"/*.dsc "$dossier" >&2 \
       || echec "impossible d'extraire la source $paquet=$version"
     rm -rf "$CACHE/src/dl-$paquet" "$CACHE/src/${paquet}_"*.orig.tar.*
