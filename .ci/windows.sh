@@ -24,6 +24,17 @@ etape() {
   echo "== windows : $*"
 }
 
+# What the checks need beside what the build installs.
+manquants=()
+for p in unzip xvfb xauth; do
+  [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] || manquants+=("$p")
+done
+if ((${#manquants[@]})); then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${manquants[@]}" \
+    || echec "impossible d'installer ${manquants[*]}"
+fi
+
 etape "construction (scripts/build-windows.sh)"
 scripts/build-windows.sh || echec "la construction de la version Windows a échoué"
 VERSION=$(sed -n 's/^project(Zintara VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
