@@ -26,7 +26,7 @@ etape() {
 
 # What the checks need beside what the build installs.
 manquants=()
-for p in unzip xvfb xauth; do
+for p in unzip xvfb xauth xdotool; do
   [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null) == "install ok installed" ]] || manquants+=("$p")
 done
 if ((${#manquants[@]})); then
@@ -132,6 +132,25 @@ done
 etape "programmes installés sur un pronostic"
 verifier_cli "$installe" "copie installée"
 verifier_fenetre 'C:\Program Files\Zintara\zintara.exe' "copie installée"
+
+etape "double clic sur un fichier .pro"
+# Explorer's way: the shell looks the type up and starts its program. The
+# window must appear, started on that file.
+mkdir -p "$UTILISATEUR/Documents"
+cp "$FIX/moyen.pro" "$UTILISATEUR/Documents/Pronostics du jour.pro"
+rc=0
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  "$1" start "C:\users\$2\Documents\Pronostics du jour.pro" >/dev/null 2>&1
+  timeout 60 xdotool search --sync --onlyvisible --name "^Zintara" >/dev/null || exit 3
+  pgrep -af "zintara.exe" | grep -q "Pronostics du jour.pro" || exit 4
+  "$3" -k' _ "$W" "$(id -un)" "$WS" || rc=$?
+"$WS" -k 2>/dev/null || true
+case $rc in
+  0) ;;
+  3) echec "double clic : la fenêtre de Zintara n'est pas apparue" ;;
+  4) echec "double clic : Zintara n'a pas reçu le fichier .pro" ;;
+  *) echec "double clic : échec (code $rc)" ;;
+esac
 
 etape "mise à jour par-dessus la copie installée"
 reglages="$UTILISATEUR/AppData/Roaming/Zintara/Zintara.ini"
