@@ -83,6 +83,8 @@ verifier_fenetre() {
   local exe=$1 quoi=$2 captures=$scratch/captures-$RANDOM
   mkdir -p "$captures"
   local rc=0
+  "$WS" -k 2>/dev/null || true
+  "$WS" -w
   xvfb-run -a -s "-screen 0 1024x768x24" "$W" "$exe" --reglages "$(win "$scratch/essai.ini")" \
            --captures "$(win "$captures")" "$(win "$FIX/moyen.pro")" >/dev/null 2>&1 || rc=$?
   "$WS" -w
@@ -138,12 +140,20 @@ etape "double clic sur un fichier .pro"
 # window must appear, started on that file.
 mkdir -p "$UTILISATEUR/Documents"
 cp "$FIX/moyen.pro" "$UTILISATEUR/Documents/Pronostics du jour.pro"
+# Wine's desktop takes the display it starts with: start it on this one.
+"$WS" -k 2>/dev/null || true
+"$WS" -w
 rc=0
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  "$1" start "C:\users\$2\Documents\Pronostics du jour.pro" >/dev/null 2>&1
-  timeout 60 xdotool search --sync --onlyvisible --name "^Zintara" >/dev/null || exit 3
-  pgrep -af "zintara.exe" | grep -q "Pronostics du jour.pro" || exit 4
-  "$3" -k' _ "$W" "$(id -un)" "$WS" || rc=$?
+  "$1" start "$2" >/dev/null 2>&1
+  if ! timeout 60 xdotool search --sync --onlyvisible --name "^Zintara" >/dev/null; then
+    echo "Fenêtres ouvertes :" >&2
+    for w in $(xdotool search --name "." 2>/dev/null); do xdotool getwindowname "$w"; done >&2
+    exit 3
+  fi
+  # Wine shows a Windows process by its command line.
+  pgrep -a -f "zintara[.]exe" | grep -F "Pronostics du jour.pro" | grep -q "^[0-9]* C:" || exit 4
+  "$3" -k' _ "$W" 'C:\users\'"$(id -un)"'\Documents\Pronostics du jour.pro' "$WS" || rc=$?
 "$WS" -k 2>/dev/null || true
 case $rc in
   0) ;;
