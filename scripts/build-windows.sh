@@ -340,8 +340,19 @@ main() {
   local seulement_cache=0
   case "${1:-}" in
     --cache) seulement_cache=1 ;;
+    -h|--help)
+      cat <<'AIDE'
+scripts/build-windows.sh
+    Installe ce qui manque, construit une fois Qt, libmspack et GoogleTest
+    pour Windows dans ~/.cache/zintara/win64/, puis Zintara, et écrit
+    dist/Zintara-VERSION-win64.zip (dossier portable) et
+    dist/Zintara-VERSION-win64-setup.exe (installateur).
+scripts/build-windows.sh --cache
+    Seulement les bibliothèques pour Windows, dans le cache.
+AIDE
+      return 0 ;;
     "") ;;
-    *) echec "option inconnue : $1 (seule --cache est admise)" ;;
+    *) echec "option inconnue : $1 (voir --help)" ;;
   esac
   installer_paquets
   construire_cache
