@@ -4,7 +4,8 @@
 ; ZintaraEffacer), so the uninstaller removes exactly what was installed and
 ; leaves the user's settings and session, which live in the user's own folders.
 ; The uninstaller's presence beside the program is what tells the program it
-; is installed (and not a portable folder).
+; is installed (and not a portable folder): its name is NomDesinstalleur in
+; settings/DossierDonnees.h.
 
 Unicode true
 Target amd64-unicode
