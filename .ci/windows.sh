@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows stage of CI: builds the release with scripts/build-windows.sh
 # (the cross libraries come from the cache when it holds them, and are built
-# into it when not), then, under Wine in a new prefix: the portable zip
+# into it when not), runs the test suite and the comparisons with Linux under
+# Wine (tests/windows/lancer.sh), then, in a new Wine prefix: the portable zip
 # unpacked into a folder whose name has spaces and accents, the installer run
 # silently, the installed programs run on a forecast, an update over the
 # installed copy, and the silent uninstall. Each step prints its time.
@@ -43,6 +44,16 @@ SETUP=$DIST/Zintara-$VERSION-win64-setup.exe
 [ -f "$ZIP" ] && [ -f "$SETUP" ] || echec "les fichiers de la version $VERSION manquent dans $DIST"
 CLI_LINUX=$ROOT/$BUILD_DIR/bin/zintara-cli
 [ -x "$CLI_LINUX" ] || echec "$CLI_LINUX manque : lancer ./check.sh d'abord"
+
+etape "tests et comparaisons avec Linux sous Wine (tests/windows/lancer.sh)"
+# The rest of the cross build (tests, benchmarks), then the whole suite under
+# Wine, zintara-cli.exe against zintara-cli, the printed slips and the window
+# compared with Linux's.
+CROISE=$ROOT/${BUILD_DIR_WIN:-build-win64}/croise
+cmake --build "$CROISE" --parallel "$(nproc)" >"$CROISE/../tout.log" 2>&1 \
+  || { grep -E 'error|Error' "$CROISE/../tout.log" | head -20 >&2
+       echec "la compilation des tests pour Windows a échoué (voir $CROISE/../tout.log)"; }
+CROISE=$CROISE tests/windows/lancer.sh "$ROOT/$BUILD_DIR" || echec "tests/windows/lancer.sh a trouvé une différence avec Linux"
 
 etape "préfixe Wine neuf"
 scratch=$(mktemp -d)
