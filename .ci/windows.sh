@@ -51,7 +51,7 @@ etape "tests et comparaisons avec Linux sous Wine (tests/windows/lancer.sh)"
 # compared with Linux's.
 CROISE=$ROOT/${BUILD_DIR_WIN:-build-win64}/croise
 cmake --build "$CROISE" --parallel "$(nproc)" >"$CROISE/../tout.log" 2>&1 \
-  || { grep -E 'error|Error' "$CROISE/../tout.log" | head -20 >&2
+  || { grep -E 'error:|FAILED:' "$CROISE/../tout.log" | head -20 >&2
        echec "la compilation des tests pour Windows a échoué (voir $CROISE/../tout.log)"; }
 CROISE=$CROISE tests/windows/lancer.sh "$ROOT/$BUILD_DIR" || echec "tests/windows/lancer.sh a trouvé une différence avec Linux"
 

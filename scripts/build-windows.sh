@@ -227,7 +227,7 @@ construire_programme() {
   configurer_croise >"$BUILD_WIN/croise.log" 2>&1 \
     || { tail -30 "$BUILD_WIN/croise.log" >&2; echec "la configuration de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
   cmake --build "$CROISE" --parallel "$JOBS" --target zintara zintara-cli zintara_archive >>"$BUILD_WIN/croise.log" 2>&1 \
-    || { grep -E 'error|Error' "$BUILD_WIN/croise.log" | head -20 >&2; echec "la compilation de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
+    || { grep -E 'error:|FAILED:' "$BUILD_WIN/croise.log" | head -20 >&2; echec "la compilation de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
   cmp -s "$NATIF/bin/Zintara.dat" "$CROISE/bin/Zintara.dat" \
     || echec "Zintara.dat de la version Windows diffère de celui de Linux"
 }
