@@ -32,6 +32,7 @@ for p in unzip xvfb xauth xdotool; do
 done
 if ((${#manquants[@]})); then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update -qq || echec "apt-get update a échoué"
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${manquants[@]}" \
     || echec "impossible d'installer ${manquants[*]}"
 fi
