@@ -233,8 +233,8 @@ construire_programme() {
 }
 
 # --- The release folder ---------------------------------------------------------------
-MINGW_RUNTIME=(/usr/lib/gcc/$HOST/12-posix/libstdc++-6.dll /usr/lib/gcc/$HOST/12-posix/libgcc_s_seh-1.dll
-               /usr/$HOST/lib/libwinpthread-1.dll)
+# The compiler's own runtime, where that compiler keeps it.
+MINGW_RUNTIME=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 QT_DLLS=(Qt6Core Qt6Gui Qt6Widgets Qt6PrintSupport Qt6Network)
 QT_PLUGINS=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
 
@@ -256,7 +256,12 @@ dossier_publication() {
   local f
   for f in "${QT_DLLS[@]}"; do cp "$CACHE/qt/bin/$f.dll" "$d/"; done
   for f in "${QT_PLUGINS[@]}"; do mkdir -p "$d/$(dirname "$f")"; cp "$CACHE/qt/plugins/$f" "$d/$f"; done
-  cp "$CACHE/mspack/bin/libmspack-0.dll" "${MINGW_RUNTIME[@]}" "$d/"
+  cp "$CACHE/mspack/bin/libmspack-0.dll" "$d/"
+  for f in "${MINGW_RUNTIME[@]}"; do
+    local chemin; chemin=$($HOST-g++-posix -print-file-name="$f")
+    [ -f "$chemin" ] || echec "$f introuvable auprès de $HOST-g++-posix"
+    cp "$chemin" "$d/"
+  done
   mkdir -p "$d/licences"
   local l
   for l in "${LICENCES[@]}"; do
