@@ -218,7 +218,7 @@ configurer_croise() {
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$CACHE/gtest" \
-    -DZINTARA_MSPACK_PREFIX="$CACHE/mspack" \
+    -DZINTARA_MSPACK_WINDOWS="$CACHE/mspack" \
     -DZINTARA_CABINET_NATIF="$NATIF/tools/cabinet/zintara-cabinet" "$@"
 }
 
