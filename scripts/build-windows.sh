@@ -224,6 +224,14 @@ configurer_croise() {
 
 construire_programme() {
   etape "Zintara $VERSION pour Windows"
+  # CMake reads the toolchain file once, at the first configure: a build folder
+  # made with another cache (another place, or libraries built anew) starts over.
+  local empreinte; empreinte="$CACHE $(cat "$CACHE/qt/.complete" "$CACHE/mspack/.complete" "$CACHE/gtest/.complete")"
+  if [ -d "$CROISE" ] && [ "$(cat "$CROISE/.bibliotheques" 2>/dev/null)" != "$empreinte" ]; then
+    rm -rf "$CROISE"
+  fi
+  mkdir -p "$CROISE"
+  echo "$empreinte" >"$CROISE/.bibliotheques"
   configurer_croise >"$BUILD_WIN/croise.log" 2>&1 \
     || { tail -30 "$BUILD_WIN/croise.log" >&2; echec "la configuration de la version Windows a échoué (voir $BUILD_WIN/croise.log)"; }
   cmake --build "$CROISE" --parallel "$JOBS" --target zintara zintara-cli zintara_archive >>"$BUILD_WIN/croise.log" 2>&1 \
