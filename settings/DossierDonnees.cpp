@@ -39,7 +39,9 @@ QString dossierDonnees(const QString& dossierProgramme)
 
 bool estInstalle(const QString& dossierProgramme)
 {
-    return dossierDonnees(dossierProgramme) != avecBarre(dossierProgramme);
+    const QString programme = avecBarre(dossierProgramme);
+    return dossierDonnees(programme) != programme
+           || QFileInfo::exists(programme + QLatin1String(NomDesinstalleur));
 }
 
 } // namespace zintara

@@ -16,8 +16,15 @@ namespace zintara {
 // messages name the place a build puts it.
 QString dossierDonnees(const QString& dossierProgramme);
 
-// True for a program that reads its files from an installed data folder: it
-// keeps the user's settings in the user's configuration folder.
+// The uninstaller the Windows installer leaves beside the program. A program
+// folder holding it is an installed copy, in Program Files or wherever the
+// player chose: it keeps the user's files in the user's own folders, as an
+// unpacked folder does not.
+inline constexpr char NomDesinstalleur[] = "desinstaller.exe";
+
+// True for an installed program: one that reads its files from an installed
+// data folder, or that lies beside the Windows uninstaller. It keeps the
+// user's settings in the user's configuration folder.
 bool estInstalle(const QString& dossierProgramme);
 
 } // namespace zintara

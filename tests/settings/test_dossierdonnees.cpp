@@ -1,5 +1,6 @@
 // Where the programs find their own files: beside themselves in a build
-// folder, in the data folder of an install under any prefix.
+// folder or a Windows folder, in the data folder of an install under any
+// prefix; and whether they count as installed.
 
 #include "DossierDonnees.h"
 
@@ -19,6 +20,7 @@ struct Cas {
     bool archiveInstallee; // prefix/share/zintara/Zintara.dat
     const char* attendu;   // relative to the prefix
     bool installe;
+    bool desinstalleur = false; // prefix/bin/desinstaller.exe (Windows installer)
 };
 
 class DossierDonneesTest : public ::testing::TestWithParam<Cas> {};
@@ -41,6 +43,10 @@ TEST_P(DossierDonneesTest, trouveLesFichiersDuProgramme)
         poserArchive(bin);
     if (c.archiveInstallee)
         poserArchive(prefixe.filePath(QStringLiteral("share/zintara")));
+    if (c.desinstalleur) {
+        QFile f(bin + QLatin1Char('/') + QLatin1String(NomDesinstalleur));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     const QString attendu = prefixe.filePath(QString::fromLatin1(c.attendu));
     // With or without the final "/", the answer ends with one.
     for (const QString& programme : {bin, bin + QLatin1Char('/')}) {
@@ -56,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A build copied over an install keeps reading its own archive.
                       Cas{"les_deux", true, true, "bin/", false},
                       // Nothing anywhere: messages name the program folder.
-                      Cas{"rien", false, false, "bin/", false}),
+                      Cas{"rien", false, false, "bin/", false},
+                      // Windows, under Program Files: every file beside the program.
+                      Cas{"installe_windows", true, false, "bin/", true, true},
+                      Cas{"dossier_portable", true, false, "bin/", false, false}),
     [](const ::testing::TestParamInfo<Cas>& i) { return std::string(i.param.nom); });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "DossierDonnees.h"
 #include "Dossiers.h"
 #include "FichierDemarrage.h"
 #include "OutilsUi.h"
@@ -160,6 +161,12 @@ void TestFichierDemarrage::reglagesDuProgrammeInstalle()
     QVERIFY(cheminReglagesParDefaut(bin).endsWith(u"/Zintara.ini"_s));
     QVERIFY(QFile::rename(archive.fileName(), bin + u"Zintara.dat"_s));
     QCOMPARE(cheminReglagesParDefaut(bin), bin + u"Zintara.ini"_s);
+    // A Windows copy installed beside its uninstaller: all its files lie
+    // beside it, and still the settings go to the user's folder.
+    QFile desinstalleur(bin + QLatin1String(NomDesinstalleur));
+    QVERIFY(desinstalleur.open(QIODevice::WriteOnly));
+    desinstalleur.close();
+    QVERIFY(!cheminReglagesParDefaut(bin).startsWith(bin));
 }
 
 QTEST_MAIN(TestFichierDemarrage)

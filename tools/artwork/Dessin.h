@@ -75,5 +75,7 @@ void dessinerFonds();
 void dessinerCases();
 // The program's icon at the desktop's sizes, under dossier/hicolor/.
 void dessinerIcone(const QString &dossier);
+// The same icon for Windows, dossier/zintara.ico.
+void dessinerIconeWindows(const QString &dossier);
 
 } // namespace artwork

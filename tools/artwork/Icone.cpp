@@ -4,8 +4,10 @@
 // whatever fonts the desktop has.
 
 #include "Dessin.h"
+#include "Ico.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -83,6 +85,16 @@ void echec(const QString &chemin)
     std::exit(1);
 }
 
+QImage icone(int taille)
+{
+    QImage image = toile(taille, taille);
+    QPainter p(&image);
+    p.scale(taille / 256.0, taille / 256.0);
+    peindreIcone(p);
+    p.end();
+    return image;
+}
+
 } // namespace
 
 void dessinerIcone(const QString &dossier)
@@ -91,11 +103,7 @@ void dessinerIcone(const QString &dossier)
     for (int taille : {48, 64, 128, 256}) {
         const QString sousDossier = QStringLiteral("hicolor/%1x%1/apps").arg(taille);
         QDir().mkpath(QDir(dossier).filePath(sousDossier));
-        QImage image = toile(taille, taille);
-        QPainter p(&image);
-        p.scale(taille / 256.0, taille / 256.0);
-        peindreIcone(p);
-        p.end();
+        const QImage image = icone(taille);
         const QString chemin = QDir(dossier).filePath(sousDossier + QStringLiteral("/zintara.png"));
         if (!image.save(chemin, "PNG"))
             echec(chemin);
@@ -119,6 +127,20 @@ void dessinerIcone(const QString &dossier)
 #else
     std::printf("Qt SVG absent : l'icône SVG n'est pas redessinée.\n");
 #endif
+}
+
+void dessinerIconeWindows(const QString &dossier)
+{
+    // The sizes Explorer and the taskbar ask for, at 100 % to 200 % scale.
+    QList<QImage> images;
+    for (int taille : {16, 20, 24, 32, 40, 48, 64, 256})
+        images.append(icone(taille));
+    QDir().mkpath(dossier);
+    const QString chemin = QDir(dossier).filePath(QStringLiteral("zintara.ico"));
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly) || f.write(fichierIco(images)) < 0 || !f.flush())
+        echec(chemin);
+    std::printf("%s (%lld tailles)\n", qPrintable(chemin), static_cast<long long>(images.size()));
 }
 
 } // namespace artwork

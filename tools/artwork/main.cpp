@@ -1,6 +1,7 @@
 // zintara-artwork: draws the pictures of every window and button of the
 // program and writes them as PNG files, by default into resources/images,
-// and the desktop icon, by default into packaging/icons.
+// the desktop icon, by default into packaging/icons, and the Windows icon, by
+// default into packaging/windows.
 
 #include "Dessin.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char *argv[])
     artwork::dessinerBoutons();
     artwork::dessinerFonds();
     artwork::dessinerIcone(args.size() > 2 ? args.at(2) : QStringLiteral(ZINTARA_ICONES_DIR));
+    artwork::dessinerIconeWindows(args.size() > 3 ? args.at(3) : QStringLiteral(ZINTARA_WINDOWS_DIR));
     return 0;
 }
