@@ -405,7 +405,7 @@ void TestFrmMain::programmeEntier()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"),
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME),
             {u"--reglages"_s, d.filePath(u"Z.ini"_s), u"--captures"_s, d.filePath(u"captures"_s)});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -428,7 +428,7 @@ void TestFrmMain::programmeEntier()
     // The options capture runs a way of its own and puts the player's choice back.
     QVERIFY(!lire(d.filePath(u"Z.ini"_s)).contains("Reduire_Facon"));
 
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), {u"--inconnue"_s});
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), {u"--inconnue"_s});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("--inconnue"));
