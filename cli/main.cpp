@@ -12,6 +12,7 @@
 #endif
 #include <QTextStream>
 
+#include "plateforme/Emplacements.h"
 #include "plateforme/Terminal.h"
 
 #include <atomic>
@@ -37,6 +38,11 @@ int main(int argc, char** argv)
         // Printing draws text, which needs Qt's graphical side and its fonts;
         // nothing is shown, so no display is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a window system Qt reads fonts from this folder only where
+        // the system has no font configuration.
+        if (const std::string polices = zintara::plateforme::dossierPolices();
+            !polices.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(polices));
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 #endif

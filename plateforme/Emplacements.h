@@ -38,6 +38,11 @@ enum class DossierUtilisateur {
 // the desktop's standard locations (as the toolkit finds them) apply.
 std::string dossierUtilisateur(DossierUtilisateur usage);
 
+// The folder of the system's fonts for a program that draws text without a
+// window system (Windows' Fonts folder); empty where the font configuration
+// finds them by itself.
+std::string dossierPolices();
+
 // The most memory the process has held at once, in KiB (0 when unknown).
 std::int64_t memoireMaximaleKio();
 

@@ -50,6 +50,8 @@ bool estDansProgrammesInstalles(const std::string&) { return false; }
 
 std::string dossierUtilisateur(DossierUtilisateur) { return {}; }
 
+std::string dossierPolices() { return {}; }
+
 std::int64_t memoireMaximaleKio()
 {
     struct rusage usage {};

@@ -125,6 +125,8 @@ std::string dossierUtilisateur(DossierUtilisateur usage)
     return base.empty() ? base : base + "Zintara\\";
 }
 
+std::string dossierPolices() { return dossierConnu(FOLDERID_Fonts); }
+
 std::int64_t memoireMaximaleKio()
 {
     PROCESS_MEMORY_COUNTERS compteurs{};

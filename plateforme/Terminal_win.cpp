@@ -39,6 +39,12 @@ void preparerConsole()
     _setmode(_fileno(stderr), _O_BINARY);
     // The texts are UTF-8; a console shows them so only when told. The
     // console's own page comes back at the end, for the programs run after.
+    // The progress bar redraws its line with terminal sequences, which a
+    // console reads only when asked to (Windows 10 and later).
+    const HANDLE erreurs = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(erreurs, &mode))
+        SetConsoleMode(erreurs, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     pageAvant = GetConsoleOutputCP();
     if (pageAvant != 0 && pageAvant != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(rendrePageConsole);

@@ -1,6 +1,7 @@
 // The main window: start-up, page switching with the info windows, the About
 // page links, the control tables, and the settings written at the end.
 
+#include "SystemeEssai.h"
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -151,7 +152,12 @@ void TestFrmMain::demarrage()
     QCOMPARE(m.DossierProgramme(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     QVERIFY(m.DossierTemp().endsWith(QLatin1Char('/')));
     QVERIFY(QFileInfo(m.DossierTemp()).isDir());
-    QCOMPARE(QFile::permissions(m.DossierTemp()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    // Where the system has no permission bits, the folder is private by
+    // lying in the user's own temporary folder.
+    if (essai::sansDroits().empty())
+        QCOMPARE(QFile::permissions(m.DossierTemp()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    else
+        QVERIFY(QDir::toNativeSeparators(m.DossierTemp()).startsWith(QDir::toNativeSeparators(QDir::tempPath())));
     QCOMPARE(m.BulletinsJeu().Count(), 0);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));

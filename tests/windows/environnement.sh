@@ -1,0 +1,28 @@
+# Sourced by the scripts of this folder: Wine set up for the Windows build.
+#   CROISE   the cross build folder (default build-win64/croise)
+#   CACHE    the cross libraries (default ~/.cache/zintara/win64)
+# Gives WINE (the 64-bit loader), a private WINEPREFIX inside CROISE, and
+# WINEPATH with the folders of the DLLs the programs load.
+RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+CROISE=$(cd "${CROISE:-$RACINE/build-win64/croise}" && pwd)
+CACHE=${CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zintara/win64}
+WINE=/usr/lib/wine/wine64
+[ -x "$WINE" ] || { echo "wine64 manque (apt-get install wine64)" >&2; exit 1; }
+export WINEPREFIX=${WINEPREFIX:-$CROISE/wine}
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Gecko or Mono: no dialog offers to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes its locale and the code page of Unix file names from LANG: the
+# tests' fr_FR.UTF-8 must exist, or names in other scripts cannot be made.
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
+  localedef -i fr_FR -f UTF-8 fr_FR.UTF-8 2>/dev/null \
+    || echo "attention : la locale fr_FR.UTF-8 manque (localedef -i fr_FR -f UTF-8 fr_FR.UTF-8)" >&2
+fi
+MINGW_GCC=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+winpath() { echo "Z:${1//\//\\}"; }
+export WINEPATH="$(winpath "$CACHE/qt/bin");$(winpath "$CACHE/mspack/bin");$(winpath "$CACHE/gtest/bin");$(winpath "$MINGW_GCC");$(winpath /usr/x86_64-w64-mingw32/lib)"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  "$WINE" wineboot -i >/dev/null 2>&1 || true
+  /usr/lib/wine/wineserver -w
+fi
