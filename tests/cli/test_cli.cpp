@@ -463,8 +463,10 @@ TEST_F(Cli, CaracteresDeControleEchappes)
 // a French reason, and so does a loop of symbolic links, read or written.
 TEST_F(Cli, SortiesRefuseesParLeSysteme)
 {
-    ASSERT_EQ(::symlink("boucle2", QFile::encodeName(chemin("boucle1")).constData()), 0);
-    ASSERT_EQ(::symlink("boucle1", QFile::encodeName(chemin("boucle2")).constData()), 0);
+    if (const std::string raison = essai::sansPeripheriquePlein(); !raison.empty())
+        GTEST_SKIP() << raison;
+    ASSERT_EQ(essai::creerLien("boucle2", QFile::encodeName(chemin("boucle1"))), "");
+    ASSERT_EQ(essai::creerLien("boucle1", QFile::encodeName(chemin("boucle2"))), "");
     TIntegerList deux;
     deux.Add(0);
     deux.Add(2);
@@ -498,7 +500,7 @@ TEST_F(Cli, SortiesRefuseesParLeSysteme)
         QProcess p;
         if (c.versDevFull)
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"), c.arguments);
+        p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME), c.arguments);
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), 2) << erreurs.toStdString();

@@ -41,6 +41,10 @@ void liberer(const QByteArray& nom);
 // A device that is no regular file, always there ("/dev/zero", "NUL").
 QString peripherique();
 
+// A device every write to fails for want of room (/dev/full): empty where the
+// system has one, else the reason.
+std::string sansPeripheriquePlein();
+
 // POSIX permission bits: empty where the system keeps them, else the reason.
 std::string sansDroits();
 unsigned droits(const QByteArray& nom);

@@ -34,6 +34,8 @@ void liberer(const QByteArray& nom) { ::close(::open(nom.constData(), O_WRONLY |
 
 QString peripherique() { return QStringLiteral("/dev/zero"); }
 
+std::string sansPeripheriquePlein() { return {}; }
+
 std::string sansDroits() { return {}; }
 
 unsigned droits(const QByteArray& nom)

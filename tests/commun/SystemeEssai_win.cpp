@@ -31,6 +31,11 @@ void liberer(const QByteArray&) {}
 
 QString peripherique() { return QStringLiteral("NUL"); }
 
+std::string sansPeripheriquePlein()
+{
+    return "Windows has no device that refuses every write for want of room (/dev/full)";
+}
+
 std::string sansDroits()
 {
     return "Windows keeps no POSIX permission bits: a file is private by the user's own folder it lies in";
