@@ -6,8 +6,13 @@ set -euo pipefail
 source "$(dirname "$0")/environnement.sh"
 cmake -DCMAKE_CROSSCOMPILING_EMULATOR="$RACINE/tests/windows/emulateur.sh" "$CROISE" >/dev/null
 cmake --build "$CROISE" -j"$(nproc)" >/dev/null
-# Offscreen windows read their fonts only from this folder.
-export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
+# Offscreen windows read their fonts only from this folder: the sans-serif
+# family alone, the one Linux's font configuration gives, so that texts are
+# measured as there.
+POLICES=$CROISE/polices-essai
+mkdir -p "$POLICES"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "$POLICES"/
+export QT_QPA_FONTDIR=$(winpath "$POLICES")
 code=0
 ctest --test-dir "$CROISE" --output-on-failure -j"$(nproc)" "$@" || code=$?
 journal=$CROISE/Testing/Temporary/LastTest.log
@@ -16,7 +21,7 @@ if [ -f "$journal" ]; then
   # on its "SKIP" line.
   echo "Cas sautés sous Windows, avec leur raison :"
   awk '/: Skipped$/ { getline raison; attente = raison; next }
-       /^\[  SKIPPED \] [^ ]+ \(/ && attente != "" { sub(/ \(.*/, "", $3); print "  " $3 " : " attente; attente = "" }
+       /^\[  SKIPPED \] [^ ]+ \(/ && attente != "" { sub(/ \(.*/, "", $4); print "  " $4 " : " attente; attente = "" }
        /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " $0 }' "$journal" | sort -u
 fi
 exit $code
