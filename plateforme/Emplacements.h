@@ -43,6 +43,12 @@ std::string dossierUtilisateur(DossierUtilisateur usage);
 // finds them by itself.
 std::string dossierPolices();
 
+// The font family of the printed slips where the toolkit's default is not
+// the same on every machine (Windows: Verdana, a wide sans-serif that every
+// Windows has, close to Linux's DejaVu Sans; a name too long for its box is
+// fitted there as on Linux); empty where the default sans-serif is meant.
+std::string familleDesBulletins();
+
 // The most memory the process has held at once, in KiB (0 when unknown).
 std::int64_t memoireMaximaleKio();
 

@@ -52,6 +52,8 @@ std::string dossierUtilisateur(DossierUtilisateur) { return {}; }
 
 std::string dossierPolices() { return {}; }
 
+std::string familleDesBulletins() { return {}; }
+
 std::int64_t memoireMaximaleKio()
 {
     struct rusage usage {};

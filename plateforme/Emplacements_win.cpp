@@ -127,6 +127,8 @@ std::string dossierUtilisateur(DossierUtilisateur usage)
 
 std::string dossierPolices() { return dossierConnu(FOLDERID_Fonts); }
 
+std::string familleDesBulletins() { return "Verdana"; }
+
 std::int64_t memoireMaximaleKio()
 {
     PROCESS_MEMORY_COUNTERS compteurs{};

@@ -247,9 +247,20 @@ int reserverPlace(int fd, std::int64_t tailleAvant, std::int64_t taille)
     if (SetFileInformationByHandle(HANDLE(_get_osfhandle(fd)), FileAllocationInfo, &place, sizeof place))
         return 0;
     const DWORD code = GetLastError();
-    if (code == ERROR_INVALID_PARAMETER || code == ERROR_INVALID_FUNCTION || code == ERROR_NOT_SUPPORTED)
-        return 0; // a file system that cannot say: the write itself will
-    return detail::errnoDe(code);
+    if (code == ERROR_DISK_FULL || code == ERROR_HANDLE_DISK_FULL)
+        return ENOSPC;
+    // A file system that cannot reserve: the free room of its volume is
+    // compared instead.
+    std::wstring nom(32768, L'\0');
+    const DWORD n = GetFinalPathNameByHandleW(HANDLE(_get_osfhandle(fd)), nom.data(), DWORD(nom.size()), 0);
+    if (n == 0 || n >= nom.size())
+        return detail::errnoDe(code);
+    nom.resize(n);
+    nom.resize(nom.find_last_of(L"\\/") + 1);
+    ULARGE_INTEGER libre{};
+    if (!GetDiskFreeSpaceExW(nom.c_str(), &libre, nullptr, nullptr))
+        return erreurSysteme();
+    return libre.QuadPart < std::uint64_t(taille - tailleAvant) + 4096 ? ENOSPC : 0;
 }
 
 bool ecrireTout(int fd, const char* octets, std::size_t taille)
