@@ -4,6 +4,7 @@
 #include "Commandes.h"
 #include "DossierDonnees.h"
 #include "ProgressionTerminal.h"
+#include "SortieConsole.h"
 #include "Sorties.h"
 
 #include <QCoreApplication>
@@ -55,6 +56,12 @@ int main(int argc, char** argv)
 
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
+    zintara::cli::SortieConsole consoleSortie(stdout);
+    zintara::cli::SortieConsole consoleErreurs(stderr);
+    if (zintara::plateforme::consoleAPart(stdout))
+        sortie.setDevice(&consoleSortie);
+    if (zintara::plateforme::consoleAPart(stderr))
+        erreurs.setDevice(&consoleErreurs);
     zintara::cli::ProgressionTerminal progression(stderr, zintara::plateforme::estTerminal(stderr), interruption);
     zintara::cli::Contexte ctx{sortie, erreurs, progression, zintara::dossierDonnees(QCoreApplication::applicationDirPath()),
                                [](bool oui) { zoneSurveillee.store(oui); }};

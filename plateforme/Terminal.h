@@ -14,6 +14,15 @@ void preparerConsole();
 // True when `flux` is a terminal or a console window.
 bool estTerminal(std::FILE* flux);
 
+// True when text for `flux` must go through ecrireFlux() to show right: a
+// Windows console, whose C runtime would re-encode UTF-8 byte by byte.
+// Never on POSIX.
+bool consoleAPart(std::FILE* flux);
+
+// Writes UTF-8 text to a standard stream and flushes it: to a Windows
+// console as the text itself, elsewhere as the bytes. False on a failure.
+bool ecrireFlux(std::FILE* flux, const char* octets, std::size_t taille);
+
 // Ctrl-C: while `zoneSurveillee` is true (a cancellable run or a file write),
 // only sets `interruption`, which the run polls to stop cleanly; otherwise
 // nothing is being written and the process ends at once with `codeSortie`.

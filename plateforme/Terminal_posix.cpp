@@ -24,6 +24,13 @@ void preparerConsole() {}
 
 bool estTerminal(std::FILE* flux) { return isatty(fileno(flux)) != 0; }
 
+bool consoleAPart(std::FILE*) { return false; }
+
+bool ecrireFlux(std::FILE* flux, const char* octets, std::size_t taille)
+{
+    return std::fwrite(octets, 1, taille, flux) == taille && std::fflush(flux) == 0;
+}
+
 void intercepterInterruption(std::atomic<bool>& interruption, std::atomic<bool>& zoneSurveillee, int codeSortie)
 {
     drapeau = &interruption;

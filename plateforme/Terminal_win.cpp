@@ -2,6 +2,7 @@
 
 #include "Windows.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
@@ -46,7 +47,7 @@ void preparerConsole()
     if (GetConsoleMode(erreurs, &mode))
         SetConsoleMode(erreurs, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     pageAvant = GetConsoleOutputCP();
-    if (pageAvant != 0 && pageAvant != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+    if (pageAvant != CP_UTF8 && SetConsoleOutputCP(CP_UTF8) && pageAvant != 0)
         std::atexit(rendrePageConsole);
 }
 
@@ -55,6 +56,27 @@ bool estTerminal(std::FILE* flux)
     // _isatty() also says yes for NUL and printers: only a console has a mode.
     DWORD mode = 0;
     return GetConsoleMode(HANDLE(_get_osfhandle(_fileno(flux))), &mode) != 0;
+}
+
+bool consoleAPart(std::FILE* flux) { return estTerminal(flux); }
+
+bool ecrireFlux(std::FILE* flux, const char* octets, std::size_t taille)
+{
+    if (std::fflush(flux) != 0)
+        return false;
+    if (!estTerminal(flux))
+        return std::fwrite(octets, 1, taille, flux) == taille && std::fflush(flux) == 0;
+    // Straight to the console, whose page is UTF-8 (preparerConsole): the
+    // C runtime's own console path converts each byte on its own.
+    const HANDLE console = HANDLE(_get_osfhandle(_fileno(flux)));
+    while (taille > 0) {
+        DWORD ecrits = 0;
+        if (!WriteFile(console, octets, DWORD(std::min<std::size_t>(taille, 1u << 16)), &ecrits, nullptr) || ecrits == 0)
+            return false;
+        octets += ecrits;
+        taille -= ecrits;
+    }
+    return true;
 }
 
 void intercepterInterruption(std::atomic<bool>& interruption, std::atomic<bool>& zoneSurveillee, int codeSortie)
