@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -219,5 +220,34 @@ TEST(Plateforme, DossiersDuProgrammeEtDeLUtilisateur)
         EXPECT_NE(reglages, session);
         for (const std::string& dossier : {reglages, session})
             EXPECT_EQ(dossier.substr(dossier.size() - 8, 7), "Zintara") << dossier;
+    }
+}
+
+// An installed copy is told by the system's folder for programs, in any
+// spelling of it, and a folder that only starts with the same letters is not.
+TEST(Plateforme, CopieInstallee)
+{
+    const char* programmes = std::getenv("ProgramW6432");
+    if (!programmes)
+        programmes = std::getenv("ProgramFiles");
+    if (!programmes || !sys::estSeparateur('\\'))
+        GTEST_SKIP() << "no folder for installed programs on this system: an install is told by its data folder";
+    const std::string dossier = programmes;
+    std::string autreForme = dossier;
+    for (char& c : autreForme)
+        c = c == '\\' ? '/' : char(std::tolower(static_cast<unsigned char>(c)));
+    struct Cas {
+        std::string dossier;
+        bool installe;
+    };
+    const Cas cas[] = {
+        {dossier + "\\Zintara\\", true},
+        {autreForme + "/Zintara/", true},
+        {dossier + " (essai)\\Zintara\\", false},
+        {"C:\\Jeux\\Zintara\\", false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.dossier);
+        EXPECT_EQ(sys::estDansProgrammesInstalles(c.dossier), c.installe);
     }
 }
