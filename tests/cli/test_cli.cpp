@@ -19,7 +19,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 using namespace zintara;
@@ -561,19 +560,19 @@ TEST_F(Cli, TubeSansLecteurInterrompuParCtrlC)
     deux.Add(0);
     deux.Add(2);
     enregistrerGrilles(chemin("deux.jeu"), deux);
+    if (const std::string raison = essai::sansTubes(); !raison.empty())
+        GTEST_SKIP() << raison;
     const QByteArray tube = QFile::encodeName(chemin("tube.txt"));
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
+    ASSERT_TRUE(essai::creerTube(tube));
     QProcess p;
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"),
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME),
             {QStringLiteral("convertir"), chemin("deux.jeu"), chemin("tube.txt")});
     ASSERT_TRUE(p.waitForStarted(10000));
     EXPECT_FALSE(p.waitForFinished(500)); // waits for a reader
-    ::kill(pid_t(p.processId()), SIGINT);
+    essai::interrompre(p.processId());
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
-    struct stat st {};
-    ASSERT_EQ(::stat(tube.constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(essai::estTube(tube));
 }
 
 // Conditions that keep no base ticket leave nothing to play: a message, exit

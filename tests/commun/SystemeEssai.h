@@ -38,6 +38,10 @@ void fermerLecteur(int lecteur);
 // Opens and closes the writing end, which frees a reader that waits on it.
 void liberer(const QByteArray& nom);
 
+// Ctrl-C for the program `pid` (SIGINT); nothing where the system has no
+// such signal between programs.
+void interrompre(qint64 pid);
+
 // A device that is no regular file, always there ("/dev/zero", "NUL").
 QString peripherique();
 

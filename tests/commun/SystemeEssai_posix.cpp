@@ -32,6 +32,8 @@ void fermerLecteur(int lecteur) { ::close(lecteur); }
 
 void liberer(const QByteArray& nom) { ::close(::open(nom.constData(), O_WRONLY | O_NONBLOCK)); }
 
+void interrompre(qint64 pid) { ::kill(pid_t(pid), SIGINT); }
+
 QString peripherique() { return QStringLiteral("/dev/zero"); }
 
 std::string sansPeripheriquePlein() { return {}; }

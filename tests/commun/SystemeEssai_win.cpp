@@ -29,6 +29,8 @@ long long lireLecteur(int, char*, std::size_t) { return -1; }
 void fermerLecteur(int) {}
 void liberer(const QByteArray&) {}
 
+void interrompre(qint64) {}
+
 QString peripherique() { return QStringLiteral("NUL"); }
 
 std::string sansPeripheriquePlein()

@@ -161,14 +161,14 @@ void TestCopieUnique::deuxiemeLancementDuProgramme()
     const QStringList arguments{u"--reglages"_s, d.filePath(u"Z.ini"_s)};
     QProcess premiere;
     premiere.setProcessEnvironment(env);
-    premiere.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), arguments);
+    premiere.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), arguments);
     QVERIFY(premiere.waitForStarted());
     const QString socket = CopieUnique(QFileInfo(d.filePath(u"Z.ini"_s)).absoluteFilePath(), d.path()).nomServeur();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
 
     QProcess seconde;
     seconde.setProcessEnvironment(env);
-    seconde.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), arguments + QStringList{d.filePath(u"rien.jeu"_s)});
+    seconde.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), arguments + QStringList{d.filePath(u"rien.jeu"_s)});
     QVERIFY(seconde.waitForFinished(20000));
     QCOMPARE(seconde.exitCode(), 0);
     QCOMPARE(premiere.state(), QProcess::Running);
