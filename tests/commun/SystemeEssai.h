@@ -45,6 +45,10 @@ void interrompre(qint64 pid);
 // A device that is no regular file, always there ("/dev/zero", "NUL").
 QString peripherique();
 
+// Local sockets as files in a folder: empty where the system makes them so,
+// else the reason.
+std::string sansPrisesDansLesDossiers();
+
 // A device every write to fails for want of room (/dev/full): empty where the
 // system has one, else the reason.
 std::string sansPeripheriquePlein();
@@ -77,6 +81,10 @@ private:
     unsigned long long m_avant = 0;
     void (*m_signalAvant)(int) = nullptr;
 };
+
+// Texts measured as on Linux: empty where the test fonts render as there,
+// else the reason they measure otherwise.
+std::string sansMesuresDeLinux();
 
 // Names that are not valid UTF-8: empty where the system keeps such names.
 std::string sansNomsNonUtf8();

@@ -38,6 +38,8 @@ QString peripherique() { return QStringLiteral("/dev/zero"); }
 
 std::string sansPeripheriquePlein() { return {}; }
 
+std::string sansPrisesDansLesDossiers() { return {}; }
+
 std::string sansDroits() { return {}; }
 
 unsigned droits(const QByteArray& nom)
@@ -56,6 +58,8 @@ std::string creerLien(const char* cible, const QByteArray& lien)
 }
 
 std::string sansNomsNonUtf8() { return {}; }
+
+std::string sansMesuresDeLinux() { return {}; }
 
 std::string sansLimiteDeTaille() { return {}; }
 

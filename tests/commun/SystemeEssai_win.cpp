@@ -38,6 +38,11 @@ std::string sansPeripheriquePlein()
     return "Windows has no device that refuses every write for want of room (/dev/full)";
 }
 
+std::string sansPrisesDansLesDossiers()
+{
+    return "Windows' local sockets are named pipes, outside the folders";
+}
+
 std::string sansDroits()
 {
     return "Windows keeps no POSIX permission bits: a file is private by the user's own folder it lies in";
@@ -61,6 +66,12 @@ std::string sansLimiteDeTaille()
 
 LimiteDeTaille::LimiteDeTaille(qint64) {}
 LimiteDeTaille::~LimiteDeTaille() {}
+
+std::string sansMesuresDeLinux()
+{
+    return "the same fonts measure wider here (Windows' font rendering rounds every advance to whole pixels): "
+           "the places are not checked against Windows' measures";
+}
 
 std::string sansNomsNonUtf8()
 {

@@ -6,6 +6,17 @@
 RACINE=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 CROISE=$(cd "${CROISE:-$RACINE/build-win64/croise}" && pwd)
 CACHE=${CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zintara/win64}
+# What the checks use beside the cross build, installed when missing.
+PAQUETS_WINDOWS=(wine64 xvfb x11-utils imagemagick poppler-utils locales g++-mingw-w64-x86-64-posix)
+manquants=()
+for p in "${PAQUETS_WINDOWS[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
+done
+if ((${#manquants[@]})); then
+  echo "Installation de : ${manquants[*]}" >&2
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${manquants[@]}" >&2
+fi
 WINE=/usr/lib/wine/wine64
 [ -x "$WINE" ] || { echo "wine64 manque (apt-get install wine64)" >&2; exit 1; }
 export WINEPREFIX=${WINEPREFIX:-$CROISE/wine}

@@ -22,6 +22,7 @@ if [ -f "$journal" ]; then
   echo "Cas sautés sous Windows, avec leur raison :"
   awk '/: Skipped$/ { getline raison; attente = raison; next }
        /^\[  SKIPPED \] [^ ]+ \(/ && attente != "" { sub(/ \(.*/, "", $4); print "  " $4 " : " attente; attente = "" }
-       /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " $0 }' "$journal" | sort -u
+       /^SKIP   : / { sub(/^SKIP   : /, ""); print "  " $0 }
+       /^[a-z_]+ skipped: / { sub(/ skipped: /, " : "); print "  " $0 }' "$journal" | sort -u
 fi
 exit $code
