@@ -53,6 +53,10 @@ std::string sansPrisesDansLesDossiers();
 // system has one, else the reason.
 std::string sansPeripheriquePlein();
 
+// A device a test may give as the file to save ("NUL"): empty where none is
+// safe, with the reason in `raison`.
+QString peripheriqueAEcrire(std::string& raison);
+
 // POSIX permission bits: empty where the system keeps them, else the reason.
 std::string sansDroits();
 unsigned droits(const QByteArray& nom);

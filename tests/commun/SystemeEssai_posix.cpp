@@ -40,6 +40,13 @@ std::string sansPeripheriquePlein() { return {}; }
 
 std::string sansPrisesDansLesDossiers() { return {}; }
 
+QString peripheriqueAEcrire(std::string& raison)
+{
+    raison = "run as root, a save that replaced /dev/null by mistake would break it for the whole machine "
+             "(the FIFO case covers the path)";
+    return {};
+}
+
 std::string sansDroits() { return {}; }
 
 unsigned droits(const QByteArray& nom)

@@ -33,6 +33,8 @@ void interrompre(qint64) {}
 
 QString peripherique() { return QStringLiteral("NUL"); }
 
+QString peripheriqueAEcrire(std::string&) { return QStringLiteral("NUL"); }
+
 std::string sansPeripheriquePlein()
 {
     return "Windows has no device that refuses every write for want of room (/dev/full)";

@@ -256,6 +256,22 @@ TEST(FichierSysteme, SauvegardeDansUnTube)
     // No device here: run as root, a fault would replace it for the whole machine.
 }
 
+// A device given as the file to save is written into: no temporary file is
+// made beside it and nothing replaces it.
+TEST(FichierSysteme, SauvegardeDansUnPeripherique)
+{
+    std::string raison;
+    const QString peripherique = peripheriqueAEcrire(raison);
+    if (peripherique.isEmpty())
+        GTEST_SKIP() << raison;
+    TIntegerList grilles;
+    grilles.Add(0);
+    EXPECT_EQ(messageDe([&] { enregistrerGrilles(peripherique, grilles); }), "<aucune erreur>");
+    plateforme::Etat etat;
+    ASSERT_EQ(plateforme::etatDe(peripherique.toStdString(), etat), 0);
+    EXPECT_EQ(etat.genre, plateforme::Genre::Special);
+}
+
 // A folder the user may not write to refuses the temporary file of the atomic
 // save; a file there that the user may write is then written in place. Root,
 // which runs CI, is never refused, so the refusal is injected.
