@@ -17,8 +17,7 @@
 #include "Verification.h"
 #include "systemes/DossierPrive.h"
 #include "systemes/Systemes.h"
-
-#include <sys/resource.h>
+#include "plateforme/Emplacements.h"
 
 #include <chrono>
 #include <cstdio>
@@ -36,12 +35,7 @@ double secondesDepuis(Horloge::time_point debut)
     return std::chrono::duration<double>(Horloge::now() - debut).count();
 }
 
-long memoireMo()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss / 1024;
-}
+long memoireMo() { return long(plateforme::memoireMaximaleKio() / 1024); }
 
 // Triples first, then doubles ("1N"), then simples; classes turn round so
 // that Logique falls on each outcome in turn.

@@ -14,8 +14,7 @@
 #include "Reduction.h"
 #include "Verification.h"
 #include "../tests/engine/ReductionLitterale.h"
-
-#include <sys/resource.h>
+#include "plateforme/Emplacements.h"
 
 #include <chrono>
 #include <cstdio>
@@ -31,12 +30,7 @@ double secondesDepuis(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-long pointeMemoireKo()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+long pointeMemoireKo() { return long(plateforme::memoireMaximaleKio()); }
 
 TPronostics triples(std::initializer_list<int> matchs)
 {

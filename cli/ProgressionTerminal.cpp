@@ -1,5 +1,7 @@
 #include "ProgressionTerminal.h"
 
+#include "plateforme/Terminal.h"
+
 namespace zintara::cli {
 
 namespace {
@@ -16,11 +18,15 @@ ProgressionTerminal::~ProgressionTerminal()
     effacerBarre();
 }
 
+void ProgressionTerminal::ecrire(const std::string& texte)
+{
+    plateforme::ecrireFlux(m_flux, texte.data(), texte.size());
+}
+
 void ProgressionTerminal::effacerBarre()
 {
     if (m_barreAffichee) {
-        std::fputs("\r\033[K", m_flux);
-        std::fflush(m_flux);
+        ecrire("\r\033[K");
         m_barreAffichee = false;
     }
 }
@@ -30,8 +36,7 @@ void ProgressionTerminal::etape(int, EtatEtape etat, const std::string& texte)
     if (!m_dessiner || etat != EtatEtape::EnCours)
         return;
     effacerBarre();
-    std::fprintf(m_flux, "%s\n", texte.c_str());
-    std::fflush(m_flux);
+    ecrire(texte + '\n');
     m_pourMille = -1;
 }
 
@@ -54,8 +59,10 @@ void ProgressionTerminal::position(int pos)
     for (int i = 0; i < LargeurBarre; ++i)
         barre[i] = i < pleins ? '#' : '.';
     barre[LargeurBarre] = '\0';
-    std::fprintf(m_flux, "\r[%s] %3d,%d %%  (Ctrl-C pour interrompre)", barre, pourMille / 10, pourMille % 10);
-    std::fflush(m_flux);
+    char ligne[LargeurBarre + 64];
+    std::snprintf(ligne, sizeof ligne, "\r[%s] %3d,%d %%  (Ctrl-C pour interrompre)", barre, pourMille / 10,
+                  pourMille % 10);
+    ecrire(ligne);
     m_barreAffichee = true;
 }
 

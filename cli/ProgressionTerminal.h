@@ -24,6 +24,8 @@ public:
 
 private:
     void effacerBarre();
+    // Through the platform layer: a Windows console gets the UTF-8 text.
+    void ecrire(const std::string& texte);
 
     std::FILE* m_flux;
     bool m_dessiner;

@@ -4,12 +4,13 @@
 #include "NomSysteme.h"
 #include "RaisonSysteme.h"
 
+#include "plateforme/Fichiers.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QTextStream>
 
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace zintara::cli {
 
@@ -26,11 +27,10 @@ bool estSortieStandard(const QString& chemin, QIODevice* sortieStandard)
     if (chemin == QLatin1String("-"))
         return true;
     const auto* fichier = qobject_cast<QFileDevice*>(sortieStandard);
-    struct stat sortie {};
-    struct stat nomme {};
-    return fichier && fichier->handle() >= 0 && ::fstat(fichier->handle(), &sortie) == 0 &&
-           ::stat(octetsDuNom(chemin).constData(), &nomme) == 0 && sortie.st_dev == nomme.st_dev &&
-           sortie.st_ino == nomme.st_ino;
+    plateforme::Identite sortie;
+    plateforme::Identite nomme;
+    return fichier && fichier->handle() >= 0 && plateforme::identiteOuverte(fichier->handle(), sortie) == 0 &&
+           plateforme::identiteDe(octetsDuNom(chemin).toStdString(), nomme) == 0 && sortie == nomme;
 }
 
 namespace {
@@ -48,19 +48,18 @@ void verifierSortie(const QString& chemin, QIODevice* sortieStandard)
 {
     if (estSortieStandard(chemin, sortieStandard))
         return;
-    const QByteArray nom = octetsDuNom(chemin);
-    struct stat st {};
-    if (::stat(nom.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
+    const std::string nom = octetsDuNom(chemin).toStdString();
+    plateforme::Etat st;
+    const int erreur = plateforme::etatDe(nom, st);
+    if (erreur == 0) {
+        if (st.genre == plateforme::Genre::Dossier)
             throw erreurSortie("« ", chemin, " » est un dossier");
         return;
     }
     // A loop of links, say: the save would refuse it after the whole run.
-    if (errno != ENOENT)
-        throw erreurFichier(QStringLiteral("Impossible de créer"), chemin, raisonSysteme(errno));
-    const qsizetype barre = nom.lastIndexOf('/');
-    const QByteArray dossier = barre < 0 ? QByteArrayLiteral(".") : barre == 0 ? QByteArrayLiteral("/") : nom.left(barre);
-    if (::stat(dossier.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    if (erreur != ENOENT)
+        throw erreurFichier(QStringLiteral("Impossible de créer"), chemin, raisonSysteme(erreur));
+    if (plateforme::etatDe(plateforme::dossierDe(nom), st) != 0 || st.genre != plateforme::Genre::Dossier)
         throw erreurSortie("Dossier introuvable pour « ", chemin, " »");
 }
 

@@ -4,6 +4,7 @@
 #include "Commandes.h"
 #include "DossierDonnees.h"
 #include "ProgressionTerminal.h"
+#include "SortieConsole.h"
 #include "Sorties.h"
 
 #include <QCoreApplication>
@@ -12,27 +13,21 @@
 #endif
 #include <QTextStream>
 
+#include "plateforme/Emplacements.h"
+#include "plateforme/Terminal.h"
+
 #include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-std::atomic<bool> interruption{false};
-std::atomic<bool> zoneSurveillee{false};
 
 // Inside a cancellable run or a file write, Ctrl-C only raises the flag the
 // run polls, so it stops cleanly and writes nothing; elsewhere nothing is
 // being written and the process ends at once.
-extern "C" void surSigint(int)
-{
-    if (!zoneSurveillee.load())
-        _exit(zintara::cli::Interrompu);
-    interruption.store(true);
-}
+std::atomic<bool> interruption{false};
+std::atomic<bool> zoneSurveillee{false};
 
 } // namespace
 
@@ -44,6 +39,11 @@ int main(int argc, char** argv)
         // Printing draws text, which needs Qt's graphical side and its fonts;
         // nothing is shown, so no display is needed.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a window system Qt reads fonts from this folder only where
+        // the system has no font configuration.
+        if (const std::string polices = zintara::plateforme::dossierPolices();
+            !polices.empty() && qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+            qputenv("QT_QPA_FONTDIR", QByteArray::fromStdString(polices));
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
 #endif
@@ -51,14 +51,18 @@ int main(int argc, char** argv)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zintara-cli"));
 
-    struct sigaction action {};
-    action.sa_handler = surSigint;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
+    zintara::plateforme::preparerConsole();
+    zintara::plateforme::intercepterInterruption(interruption, zoneSurveillee, zintara::cli::Interrompu);
 
     QTextStream sortie(stdout);
     QTextStream erreurs(stderr);
-    zintara::cli::ProgressionTerminal progression(stderr, isatty(fileno(stderr)) != 0, interruption);
+    zintara::cli::SortieConsole consoleSortie(stdout);
+    zintara::cli::SortieConsole consoleErreurs(stderr);
+    if (zintara::plateforme::consoleAPart(stdout))
+        sortie.setDevice(&consoleSortie);
+    if (zintara::plateforme::consoleAPart(stderr))
+        erreurs.setDevice(&consoleErreurs);
+    zintara::cli::ProgressionTerminal progression(stderr, zintara::plateforme::estTerminal(stderr), interruption);
     zintara::cli::Contexte ctx{sortie, erreurs, progression, zintara::dossierDonnees(QCoreApplication::applicationDirPath()),
                                [](bool oui) { zoneSurveillee.store(oui); }};
     // File names as the system's bytes: Qt's own list loses those that are not UTF-8.

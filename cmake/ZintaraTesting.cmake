@@ -6,11 +6,13 @@ set(ZINTARA_FIXTURES ${CMAKE_SOURCE_DIR}/tests/fixtures)
 function(zintara_add_test)
   cmake_parse_arguments(T "QT" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  zintara_programme(${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE zintara_options ${T_LIBS})
   target_compile_options(${T_NAME} PRIVATE -Werror)
   target_compile_definitions(${T_NAME} PRIVATE
     ZINTARA_FIXTURES="${ZINTARA_FIXTURES}"
-    ZINTARA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    ZINTARA_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+    ZINTARA_SUFFIXE_PROGRAMME="${CMAKE_EXECUTABLE_SUFFIX}")
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
   else()

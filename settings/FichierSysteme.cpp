@@ -8,15 +8,10 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
 
 namespace zintara {
+
+namespace sys = plateforme;
 
 namespace {
 
@@ -27,7 +22,7 @@ public:
     ~Descripteur()
     {
         if (m_fd >= 0)
-            ::close(m_fd);
+            sys::fermer(m_fd);
     }
     Descripteur(const Descripteur&) = delete;
     Descripteur& operator=(const Descripteur&) = delete;
@@ -37,7 +32,7 @@ public:
     {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0;
+        return sys::fermer(fd);
     }
 
 private:
@@ -60,38 +55,18 @@ QString tropGros(qint64 taille, qint64 maximum)
 
 bool ecrireOctets(int fd, const QByteArray& octets)
 {
-    const char* p = octets.constData();
-    qsizetype reste = octets.size();
-    while (reste > 0) {
-        const ssize_t n = ::write(fd, p, std::size_t(reste));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        p += n;
-        reste -= n;
-    }
-    return true;
+    return sys::ecrireTout(fd, octets.constData(), std::size_t(octets.size()));
 }
 
-QByteArray dossierDe(const QByteArray& chemin)
-{
-    const qsizetype barre = chemin.lastIndexOf('/');
-    if (barre < 0)
-        return QByteArrayLiteral(".");
-    return barre == 0 ? QByteArrayLiteral("/") : chemin.left(barre);
-}
+std::string versSysteme(const QByteArray& nom) { return nom.toStdString(); }
+
+QByteArray depuisSysteme(const std::string& nom) { return QByteArray::fromStdString(nom); }
+
+QByteArray dossierDe(const QByteArray& chemin) { return depuisSysteme(sys::dossierDe(versSysteme(chemin))); }
 
 // The file a save must replace: the end of a chain of symbolic links, so
 // that the link keeps pointing at the saved file.
-QByteArray cibleDe(const QByteArray& nom)
-{
-    char resolu[PATH_MAX];
-    return ::realpath(nom.constData(), resolu) ? QByteArray(resolu) : nom;
-}
+QByteArray cibleDe(const QByteArray& nom) { return depuisSysteme(sys::cibleDesLiens(versSysteme(nom))); }
 
 void echec(const char* action, const QString& chemin, int erreur)
 {
@@ -101,7 +76,7 @@ void echec(const char* action, const QString& chemin, int erreur)
 void ecrireDirectement(const QString& chemin, const QByteArray& nom, const QByteArray& contenu,
                        const OuvertureSysteme& ouvrir)
 {
-    Descripteur f(ouvrir(nom, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0));
+    Descripteur f(ouvrir(nom, sys::Ouverture::Ecriture, sys::Droits::Ordinaires));
     if (f.fd() < 0)
         echec("Impossible d'ouvrir", chemin, errno);
     if (!ecrireOctets(f.fd(), contenu) || !f.fermer())
@@ -113,10 +88,8 @@ bool lireTout(int fd, QByteArray& octets)
 {
     octets.clear();
     char tampon[65536];
-    for (off_t position = 0;;) {
-        const ssize_t n = ::pread(fd, tampon, sizeof tampon, position);
-        if (n < 0 && errno == EINTR)
-            continue;
+    for (qint64 position = 0;;) {
+        const long long n = sys::lireA(fd, tampon, sizeof tampon, position);
         if (n < 0)
             return false;
         if (n == 0)
@@ -132,9 +105,7 @@ bool ecrireDepuisDebut(int fd, const QByteArray& octets, qsizetype& ecrits)
 {
     ecrits = 0;
     while (ecrits < octets.size()) {
-        const ssize_t n = ::pwrite(fd, octets.constData() + ecrits, std::size_t(octets.size() - ecrits), ecrits);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long long n = sys::ecrireA(fd, octets.constData() + ecrits, std::size_t(octets.size() - ecrits), ecrits);
         if (n <= 0) {
             if (n == 0)
                 errno = EIO;
@@ -146,29 +117,11 @@ bool ecrireDepuisDebut(int fd, const QByteArray& octets, qsizetype& ecrits)
 }
 
 // Makes sure the disk has room for `taille` bytes in the file before any of
-// its bytes is overwritten; false with errno set when it has not. A file
-// system that cannot reserve is asked for its free room instead.
+// its bytes is overwritten; false with errno set when it has not.
 bool reserver(int fd, qint64 tailleAvant, qint64 taille)
 {
-    if (taille <= tailleAvant)
-        return true;
-    const int r = ::posix_fallocate(fd, 0, off_t(taille));
-    if (r == 0)
-        return true;
-    if (r != EOPNOTSUPP && r != EINVAL && r != ENOSYS) {
-        errno = r;
-        return false;
-    }
-    struct statvfs disque {};
-    if (::fstatvfs(fd, &disque) != 0)
-        return false;
-    // One block more: the new length may end in a block of its own.
-    const unsigned long long libre = static_cast<unsigned long long>(disque.f_bavail) * disque.f_frsize;
-    if (libre < static_cast<unsigned long long>(taille - tailleAvant) + disque.f_frsize) {
-        errno = ENOSPC;
-        return false;
-    }
-    return true;
+    errno = sys::reserverPlace(fd, tailleAvant, taille);
+    return errno == 0;
 }
 
 // Puts the old content back over what a failed write changed (the first
@@ -177,7 +130,7 @@ bool remettre(int fd, const QByteArray& ancien, qsizetype touches)
 {
     qsizetype ecrits = 0;
     return ecrireDepuisDebut(fd, ancien.left(std::min(touches, ancien.size())), ecrits)
-        && ::ftruncate(fd, off_t(ancien.size())) == 0 && ::fsync(fd) == 0;
+        && sys::tronquer(fd, ancien.size()) && sys::synchroniser(fd);
 }
 
 // The old bytes are overwritten only once the room for the new ones is
@@ -188,33 +141,33 @@ void ecrireEnPlace(const QString& chemin, const QByteArray& cible, const QByteAr
                    const OuvertureSysteme& ouvrir)
 {
     bool garde = true;
-    int fd = ouvrir(cible, O_RDWR | O_CLOEXEC | O_NOCTTY, 0);
+    int fd = ouvrir(cible, sys::Ouverture::LectureEcriture, sys::Droits::Ordinaires);
     if (fd < 0 && errno == EACCES) {
         garde = false;
-        fd = ouvrir(cible, O_WRONLY | O_CLOEXEC | O_NOCTTY, 0);
+        fd = ouvrir(cible, sys::Ouverture::Ecriture, sys::Droits::Ordinaires);
     }
     Descripteur f(fd);
     if (f.fd() < 0)
         echec("Impossible de créer", chemin, errno);
     QByteArray ancien;
-    struct stat st {};
-    if (garde ? !lireTout(f.fd(), ancien) : ::fstat(f.fd(), &st) != 0)
+    sys::Etat st;
+    if (garde ? !lireTout(f.fd(), ancien) : (errno = sys::etatOuvert(f.fd(), st)) != 0)
         echec("Écriture impossible dans", chemin, errno);
-    const qint64 tailleAvant = garde ? ancien.size() : qint64(st.st_size);
+    const qint64 tailleAvant = garde ? ancien.size() : qint64(st.taille);
     if (!reserver(f.fd(), tailleAvant, contenu.size())) {
         const int erreur = errno;
         // A refused reservation may still have lengthened the file.
-        [[maybe_unused]] const int longueur = ::ftruncate(f.fd(), off_t(tailleAvant));
+        sys::tronquer(f.fd(), tailleAvant);
         throw erreurFichier(QStringLiteral("Écriture impossible dans"), chemin,
                             raison(erreur) + QStringLiteral(" ; l'ancien contenu est gardé"));
     }
     qsizetype touches = 0;
     bool ok = ecrireDepuisDebut(f.fd(), contenu, touches);
     if (ok && contenu.size() < tailleAvant) {
-        ok = ::ftruncate(f.fd(), off_t(contenu.size())) == 0;
+        ok = sys::tronquer(f.fd(), contenu.size());
         touches = qsizetype(tailleAvant);
     }
-    if (ok && ::fsync(f.fd()) == 0) {
+    if (ok && sys::synchroniser(f.fd())) {
         if (!f.fermer())
             echec("Écriture impossible dans", chemin, errno);
         return;
@@ -229,10 +182,12 @@ void ecrireEnPlace(const QString& chemin, const QByteArray& cible, const QByteAr
 
 // Returns false, nothing written and errno set, when the folder refuses the
 // temporary file.
-bool remplacer(const QString& chemin, const QByteArray& cible, const struct stat* ancien, const QByteArray& contenu,
+bool remplacer(const QString& chemin, const QByteArray& cible, const sys::Etat* ancien, const QByteArray& contenu,
                const OuvertureSysteme& ouvrir)
 {
-    const qsizetype barre = cible.lastIndexOf('/');
+    qsizetype barre = cible.size() - 1;
+    while (barre >= 0 && !sys::estSeparateur(cible[barre]))
+        --barre;
     const QByteArray prefixe = cible.left(barre + 1) + '.' + cible.mid(barre + 1) + '.';
     QByteArray temporaire;
     int fd = -1;
@@ -240,7 +195,7 @@ bool remplacer(const QString& chemin, const QByteArray& cible, const struct stat
         temporaire = prefixe + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         // A new file gets the usual permissions (0666 less the umask); the
         // copy of an old one stays private until it has the old one's.
-        fd = ouvrir(temporaire, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, ancien ? 0600 : 0666);
+        fd = ouvrir(temporaire, sys::Ouverture::Creation, ancien ? sys::Droits::Prives : sys::Droits::Ordinaires);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -248,18 +203,15 @@ bool remplacer(const QString& chemin, const QByteArray& cible, const struct stat
         return false;
     Descripteur f(fd);
     bool ok = true;
-    if (ancien) {
-        // Only root or a member of the group may give the file back its
-        // owner: otherwise the saved file is the user's, as with any save.
-        [[maybe_unused]] const int proprietaire = ::fchown(f.fd(), ancien->st_uid, ancien->st_gid);
-        ok = ::fchmod(f.fd(), ancien->st_mode & 07777) == 0;
-    }
-    ok = ok && ecrireOctets(f.fd(), contenu) && ::fsync(f.fd()) == 0;
+    if (ancien)
+        ok = sys::reprendreDroits(f.fd(), *ancien);
+    ok = ok && ecrireOctets(f.fd(), contenu) && sys::synchroniser(f.fd());
     ok = f.fermer() && ok;
-    ok = ok && ::rename(temporaire.constData(), cible.constData()) == 0;
+    if (ok && (errno = sys::remplacer(versSysteme(temporaire), versSysteme(cible))) != 0)
+        ok = false;
     if (!ok) {
         const int erreur = errno;
-        ::unlink(temporaire.constData());
+        sys::supprimer(versSysteme(temporaire));
         echec("Écriture impossible dans", chemin, erreur);
     }
     return true;
@@ -269,29 +221,27 @@ bool remplacer(const QString& chemin, const QByteArray& cible, const struct stat
 
 QByteArray lireFichierBorne(const QString& chemin, qint64 maximum, bool refuserAuDela)
 {
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer forever.
-    Descripteur f(::open(octetsDuNom(chemin).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    // A FIFO does not make this wait for a writer.
+    Descripteur f(sys::ouvrir(versSysteme(octetsDuNom(chemin)), sys::Ouverture::Lecture));
     if (f.fd() < 0)
         echec("Impossible d'ouvrir", chemin, errno);
-    struct stat st {};
-    if (::fstat(f.fd(), &st) != 0)
-        echec("Impossible d'ouvrir", chemin, errno);
-    if (S_ISDIR(st.st_mode))
+    sys::Etat st;
+    if (const int erreur = sys::etatOuvert(f.fd(), st))
+        echec("Impossible d'ouvrir", chemin, erreur);
+    if (st.genre == sys::Genre::Dossier)
         echec("Impossible d'ouvrir", chemin, EISDIR);
-    if (!S_ISREG(st.st_mode))
+    if (st.genre != sys::Genre::Ordinaire)
         throw erreurFichier(QStringLiteral("Impossible d'ouvrir"), chemin, nonOrdinaire);
-    if (refuserAuDela && st.st_size > maximum)
-        throw erreurFichier(QStringLiteral("Contenu invalide dans"), chemin, tropGros(st.st_size, maximum));
+    if (refuserAuDela && st.taille > maximum)
+        throw erreurFichier(QStringLiteral("Contenu invalide dans"), chemin, tropGros(st.taille, maximum));
     // One byte more than allowed shows a file that grew since fstat.
     const qint64 aLire = refuserAuDela ? maximum + 1 : maximum;
-    QByteArray octets(qsizetype(std::min<qint64>(aLire, st.st_size + 1)), Qt::Uninitialized);
+    QByteArray octets(qsizetype(std::min<qint64>(aLire, st.taille + 1)), Qt::Uninitialized);
     qsizetype lus = 0;
     while (lus < aLire) {
         if (lus == octets.size())
             octets.resize(qsizetype(std::min<qint64>(aLire, 2 * qint64(octets.size()) + 4096)));
-        const ssize_t n = ::read(f.fd(), octets.data() + lus, std::size_t(octets.size() - lus));
-        if (n < 0 && errno == EINTR)
-            continue;
+        const long long n = sys::lire(f.fd(), octets.data() + lus, std::size_t(octets.size() - lus));
         if (n < 0)
             echec("Lecture impossible de", chemin, errno);
         if (n == 0)
@@ -306,8 +256,8 @@ QByteArray lireFichierBorne(const QString& chemin, qint64 maximum, bool refuserA
 
 OuvertureSysteme ouvertureParDefaut()
 {
-    return [](const QByteArray& chemin, int drapeaux, unsigned mode) {
-        return ::open(chemin.constData(), drapeaux, mode_t(mode));
+    return [](const QByteArray& chemin, sys::Ouverture ouverture, sys::Droits droits) {
+        return sys::ouvrir(versSysteme(chemin), ouverture, droits);
     };
 }
 
@@ -323,20 +273,21 @@ void sauverFichier(const QString& chemin, const std::function<void(QIODevice*)>&
         ecrire(&tampon);
     }
     const QByteArray nom = octetsDuNom(chemin);
-    struct stat st {};
-    const bool existe = ::stat(nom.constData(), &st) == 0;
+    sys::Etat st;
+    const int erreurEtat = sys::etatDe(versSysteme(nom), st);
+    const bool existe = erreurEtat == 0;
     // A loop of links, say, must not pass for a new file that would replace it.
-    if (!existe && errno != ENOENT)
-        echec("Impossible de créer", chemin, errno);
-    if (existe && S_ISDIR(st.st_mode))
+    if (!existe && erreurEtat != ENOENT)
+        echec("Impossible de créer", chemin, erreurEtat);
+    if (existe && st.genre == sys::Genre::Dossier)
         echec("Impossible de créer", chemin, EISDIR);
-    if (existe && !S_ISREG(st.st_mode))
+    if (existe && st.genre != sys::Genre::Ordinaire)
         return ecrireDirectement(chemin, nom, contenu, ouvrir);
     const QByteArray cible = existe ? cibleDe(nom) : nom;
-    struct stat dossier {};
-    if (::stat(dossierDe(cible).constData(), &dossier) != 0 || !S_ISDIR(dossier.st_mode))
+    sys::Etat dossier;
+    if (sys::etatDe(versSysteme(dossierDe(cible)), dossier) != 0 || dossier.genre != sys::Genre::Dossier)
         throw erreurFichier(QStringLiteral("Impossible de créer"), chemin, QStringLiteral("dossier introuvable"));
-    if (existe && ::access(cible.constData(), W_OK) != 0)
+    if (existe && !sys::peutEcrire(versSysteme(cible)))
         echec("Impossible de créer", chemin, errno);
     if (remplacer(chemin, cible, existe ? &st : nullptr, contenu, ouvrir))
         return;
@@ -349,35 +300,33 @@ void sauverFichier(const QString& chemin, const std::function<void(QIODevice*)>&
 void rendrePrive(const QString& chemin)
 {
     const char* action = "Impossible de rendre privé";
-    const QByteArray nom = octetsDuNom(chemin);
-    struct stat etat {};
-    if (::stat(nom.constData(), &etat) != 0) {
-        if (errno != ENOENT)
-            echec(action, chemin, errno);
-        const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600);
+    const std::string nom = versSysteme(octetsDuNom(chemin));
+    sys::Etat etat;
+    if (const int erreur = sys::etatDe(nom, etat)) {
+        if (erreur != ENOENT)
+            echec(action, chemin, erreur);
+        const int fd = sys::ouvrir(nom, sys::Ouverture::Creation, sys::Droits::Prives);
         if (fd >= 0) {
-            ::close(fd);
+            sys::fermer(fd);
             return;
         }
         // A link to nowhere, or a file created meanwhile: the save itself
         // says what is wrong with the first; the second is an old file.
         if (errno != EEXIST)
             echec(action, chemin, errno);
-        if (::stat(nom.constData(), &etat) != 0)
+        if (sys::etatDe(nom, etat) != 0)
             return;
     }
-    if (!S_ISREG(etat.st_mode) || (etat.st_mode & 077) == 0)
-        return;
-    if (::chmod(nom.constData(), etat.st_mode & 07700) != 0)
-        echec(action, chemin, errno);
+    if (const int erreur = sys::rendrePrive(nom, etat))
+        echec(action, chemin, erreur);
 }
 
 bool memeFichier(const QString& a, const QString& b)
 {
-    struct stat sa {};
-    struct stat sb {};
-    return ::stat(octetsDuNom(a).constData(), &sa) == 0 && ::stat(octetsDuNom(b).constData(), &sb) == 0 &&
-           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    sys::Identite ia;
+    sys::Identite ib;
+    return sys::identiteDe(versSysteme(octetsDuNom(a)), ia) == 0 && sys::identiteDe(versSysteme(octetsDuNom(b)), ib) == 0 &&
+           ia == ib;
 }
 
 } // namespace zintara

@@ -3,6 +3,8 @@
 // the system's own bytes (NomSysteme.h). FichierUtilisateur.h builds on these;
 // use that header unless a test needs the seam below.
 
+#include "plateforme/Fichiers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,10 +20,11 @@ namespace zintara {
 // waiting on it. Throws ErreurFichier naming the file.
 QByteArray lireFichierBorne(const QString& chemin, qint64 maximum, bool refuserAuDela);
 
-// The one system call of a save that tests replace: open(2) with its flags
-// and mode, returning a descriptor or -1 with errno set. CI runs as root,
-// which permissions never stop, so a refused folder is shown by injection.
-using OuvertureSysteme = std::function<int(const QByteArray& chemin, int drapeaux, unsigned mode)>;
+// The one system call of a save that tests replace: plateforme::ouvrir(),
+// returning a descriptor or -1 with errno set. CI runs as root, which
+// permissions never stop, so a refused folder is shown by injection.
+using OuvertureSysteme =
+    std::function<int(const QByteArray& chemin, plateforme::Ouverture ouverture, plateforme::Droits droits)>;
 OuvertureSysteme ouvertureParDefaut();
 
 // Saves what `ecrire` puts on the device it is given:

@@ -1,8 +1,10 @@
 #include "Dossiers.h"
 
 #include "DossierDonnees.h"
+#include "NomSysteme.h"
 
-#include <QCoreApplication>
+#include "plateforme/Emplacements.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -11,20 +13,20 @@ namespace zintara {
 
 QString dossierProgramme()
 {
-    QString d = QCoreApplication::applicationDirPath();
-    if (!d.endsWith(QLatin1Char('/')))
-        d += QLatin1Char('/');
-    return d;
+    return QDir::fromNativeSeparators(nomDepuisOctets(QByteArray::fromStdString(plateforme::dossierDuProgramme())));
 }
 
 QString cheminReglagesParDefaut(const QString& dossierProg)
 {
     const QString nom = QStringLiteral("Zintara.ini");
-    const QFileInfo dossier(dossierProg);
+    const std::string dossier = octetsDuNom(QDir::toNativeSeparators(dossierProg)).toStdString();
     const QFileInfo fichier(dossierProg + nom);
-    if (!estInstalle(dossierProg) && dossier.isWritable() && (!fichier.exists() || fichier.isWritable()))
+    const bool portable = !estInstalle(dossierProg) && !plateforme::estDansProgrammesInstalles(dossier);
+    if (portable && plateforme::peutCreerDans(dossier) && (!fichier.exists() || fichier.isWritable()))
         return dossierProg + nom;
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const std::string systeme = plateforme::dossierUtilisateur(plateforme::DossierUtilisateur::Reglages);
+    const QString config = systeme.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                                           : QDir::fromNativeSeparators(nomDepuisOctets(QByteArray::fromStdString(systeme)));
     return QDir(config).filePath(nom);
 }
 

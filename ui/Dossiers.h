@@ -10,10 +10,11 @@ namespace zintara {
 // another folder changes nothing.
 QString dossierProgramme();
 
-// The settings file: beside the program when that folder is writable (a copy
-// unpacked anywhere keeps its settings with it); otherwise, and always for an
-// installed copy (whose files lie in the data folder; root could write in
-// /usr/bin), in the user's configuration folder.
+// The settings file: beside the program when a file can be created in that
+// folder (a copy unpacked anywhere keeps its settings with it); otherwise,
+// and always for an installed copy (whose files lie in the data folder, or
+// which lies in Windows' Program Files; root could write in /usr/bin), in the
+// user's configuration folder (Windows: %APPDATA%\Zintara).
 QString cheminReglagesParDefaut(const QString& dossierProgramme);
 
 // Options of the command line. "--reglages FILE" (or the environment variable

@@ -17,9 +17,21 @@
 #include "EtatFile.h"
 #include "FichierUtilisateur.h"
 
+#include "plateforme/Emplacements.h"
+
 namespace zintara {
 
 namespace {
+
+// The slips' font: `police` (the painter's own) in bold, in the family the
+// system names for them, else the toolkit's own sans-serif.
+void policeDesBulletins(QPainter& peintre, QFont police)
+{
+    if (const std::string famille = plateforme::familleDesBulletins(); !famille.empty())
+        police.setFamily(QString::fromStdString(famille));
+    police.setBold(true);
+    peintre.setFont(police);
+}
 
 // The bulletin, in tenths of a millimetre from the top-left corner of the
 // sheet. Rows are 5 mm apart, grids 15.2 mm apart; the names stand 1 mm above
@@ -294,9 +306,7 @@ QImage apercuPage(const TIntegerList& jeu, const ChoixImpression& choix, int pag
     const QFont normale = peintre.font();
     if (bulletin)
         dessinerBulletin(peintre, resolution);
-    QFont police = normale;
-    police.setBold(true);
-    peintre.setFont(police);
+    policeDesBulletins(peintre, normale);
     peintre.setPen(Qt::black);
     SurfacePeintre surface(peintre, nullptr, {}, 1);
     imprimerBulletins(jeu, c, {resolution, resolution, 0, 0}, surface);
@@ -363,9 +373,7 @@ QString imprimerSur(QPrinter& imprimante, const TIntegerList& jeu, const ChoixIm
         return QStringLiteral("L'impression sur « %1 » n'a pas pu commencer : l'imprimante a "
                               "refusé le document.")
             .arg(nomImprimante(imprimante));
-    QFont police = peintre.font();
-    police.setBold(true);
-    peintre.setFont(police);
+    policeDesBulletins(peintre, peintre.font());
     peintre.setPen(Qt::black);
     const int premier = std::max(choix.premier, 0);
     const int dernier = std::min(choix.dernier, jeu.Count() - 1);

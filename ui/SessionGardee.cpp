@@ -7,11 +7,14 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
+#include "plateforme/Emplacements.h"
+
 #include "ChoixFichier.h"
 #include "Controles.h"
 #include "Dialogues.h"
 #include "FichierUtilisateur.h"
 #include "FormatsPages.h"
+#include "NomSysteme.h"
 #include "PageGains.h"
 #include "TfrmMain.h"
 #include "TzuIniFiles.h"
@@ -61,8 +64,12 @@ EquipesPage equipesAffichees(TfrmMain& main)
 QString dossierSessionGardee()
 {
     QString d = qEnvironmentVariable("ZINTARA_DONNEES");
-    if (d.isEmpty())
-        d = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/session");
+    if (d.isEmpty()) {
+        const std::string systeme = plateforme::dossierUtilisateur(plateforme::DossierUtilisateur::Session);
+        d = systeme.empty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                            : QDir::fromNativeSeparators(nomDepuisOctets(QByteArray::fromStdString(systeme)));
+        d += QStringLiteral("/session");
+    }
     return QDir::cleanPath(d) + QLatin1Char('/');
 }
 

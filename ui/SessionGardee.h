@@ -17,7 +17,8 @@ namespace zintara {
 class TfrmMain;
 
 // The folder, ending with "/": the environment variable ZINTARA_DONNEES when
-// set (tests), otherwise the user's data folder for the program.
+// set (tests), otherwise the user's data folder for the program (Windows:
+// %LOCALAPPDATA%\Zintara, which stays on the machine).
 QString dossierSessionGardee();
 
 // Puts back what the folder holds; a missing folder is a first run and

@@ -256,7 +256,7 @@ void TfrmMain::construireTables()
 
 QString TfrmMain::DossierTemp() const
 {
-    return m_dossierTemp ? QString::fromStdString(m_dossierTemp->chemin()) : QString();
+    return m_dossierTemp ? QDir::fromNativeSeparators(QString::fromStdString(m_dossierTemp->chemin())) : QString();
 }
 
 void TfrmMain::attacherInfos(TfrmInfos* infos, TfrmInfos2* infos2)

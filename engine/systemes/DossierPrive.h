@@ -5,8 +5,9 @@
 
 namespace zintara {
 
-// Created with mode 0700 inside $TMPDIR (or /tmp when unset), so other users
-// of the machine can neither read nor plant files in it. Removed with all its
+// Created readable by the user only in the system's temporary folder
+// (plateforme::creerDossierPrive), so other users of the machine can neither
+// read nor plant files in it. Removed with all its
 // content when the object is destroyed.
 class DossierPrive {
 public:
@@ -16,7 +17,7 @@ public:
     DossierPrive(const DossierPrive&) = delete;
     DossierPrive& operator=(const DossierPrive&) = delete;
 
-    // Absolute path ending with "/".
+    // Absolute path ending with a separator.
     const std::string& chemin() const { return m_chemin; }
 
 private:

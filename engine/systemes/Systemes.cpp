@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+#include "plateforme/Fichiers.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -119,14 +120,14 @@ std::vector<std::uint8_t> lireAuPlus(const std::string& chemin, std::uint64_t pl
     // Opening a FIFO would wait for a writer forever: anything but a regular
     // file is refused before it is opened (a name that cannot be looked up
     // is left to the opening, which says why).
-    std::error_code code;
-    const auto type = std::filesystem::status(chemin, code).type();
-    if (type == std::filesystem::file_type::directory)
-        throw std::runtime_error("Système " + cle + " : " + chemin + " est un dossier, pas un fichier");
-    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found
-        && type != std::filesystem::file_type::none)
-        throw std::runtime_error("Système " + cle + " : " + chemin
-                                 + " n'est pas un fichier ordinaire (tube, périphérique ou prise)");
+    plateforme::Etat etat;
+    if (plateforme::etatDe(chemin, etat) == 0) {
+        if (etat.genre == plateforme::Genre::Dossier)
+            throw std::runtime_error("Système " + cle + " : " + chemin + " est un dossier, pas un fichier");
+        if (etat.genre != plateforme::Genre::Ordinaire)
+            throw std::runtime_error("Système " + cle + " : " + chemin
+                                     + " n'est pas un fichier ordinaire (tube, périphérique ou prise)");
+    }
     std::ifstream in(chemin, std::ios::binary);
     if (!in)
         throw std::runtime_error("Système " + cle + " : fichier introuvable ou illisible : " + chemin);

@@ -2,15 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <strings.h>
-#include <unistd.h>
 
 #include <mspack.h>
 
 #include "SystemeCab.h"
+#include "plateforme/Fichiers.h"
 
 namespace zintara {
 
@@ -112,20 +111,20 @@ bool TCABFile::Extract(const std::string& nom)
     // Opening a FIFO would wait for a writer forever: anything but a regular
     // file is refused before it is opened (a name that cannot be looked up
     // is left to the opening, which says why).
-    std::error_code etat;
-    const auto type = std::filesystem::status(CABFile, etat).type();
-    if (type == std::filesystem::file_type::directory)
-        return echec("Archive " + CABFile + " : c'est un dossier");
-    if (type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found
-        && type != std::filesystem::file_type::none)
-        return echec("Archive " + CABFile + " : ce n'est pas un fichier ordinaire (tube, périphérique ou prise)");
+    plateforme::Etat etat;
+    if (plateforme::etatDe(CABFile, etat) == 0) {
+        if (etat.genre == plateforme::Genre::Dossier)
+            return echec("Archive " + CABFile + " : c'est un dossier");
+        if (etat.genre != plateforme::Genre::Ordinaire)
+            return echec("Archive " + CABFile + " : ce n'est pas un fichier ordinaire (tube, périphérique ou prise)");
+    }
     {
         std::ifstream essai(CABFile, std::ios::binary);
         if (!essai)
             return echec("Archive introuvable ou illisible : " + CABFile);
     }
     std::string dossier = TargetPath.empty() ? std::string("./") : TargetPath;
-    if (dossier.back() != '/')
+    if (!plateforme::estSeparateur(dossier.back()))
         dossier += '/';
 
     SystemeCab systeme(TailleMax);
@@ -165,19 +164,18 @@ bool TCABFile::Extract(const std::string& nom)
 
     // A unique name in the target folder: rename() below is then atomic and
     // an earlier file of the final name stays intact until the very end.
-    std::string modele = dossier + "." + nom + ".XXXXXX";
-    int fd = mkstemp(modele.data());
+    std::string temporaire;
+    const int fd = plateforme::creerFichierUnique(dossier + "." + nom + ".", temporaire, plateforme::Droits::Prives);
     if (fd < 0) {
         fermeCab();
         return echec("Impossible de créer un fichier dans le dossier " + dossier);
     }
-    close(fd);
-    const std::string temporaire = modele;
+    plateforme::fermer(fd);
 
     int code = d->extract(d.get(), membre, temporaire.c_str());
     fermeCab();
     if (code != MSPACK_ERR_OK) {
-        std::remove(temporaire.c_str());
+        plateforme::supprimer(temporaire);
         if (systeme.plafondAtteint())
             return echec("Extraction de « " + nom + " » depuis " + CABFile + " : le membre dépasse les "
                          + std::to_string(TailleMax) + " octets attendus (archive endommagée)");
@@ -185,8 +183,8 @@ bool TCABFile::Extract(const std::string& nom)
                                 systeme));
     }
     const std::string final = dossier + nom;
-    if (std::rename(temporaire.c_str(), final.c_str()) != 0) {
-        std::remove(temporaire.c_str());
+    if (plateforme::remplacer(temporaire, final) != 0) {
+        plateforme::supprimer(temporaire);
         return echec("Impossible d'écrire le fichier " + final);
     }
     m_fichier = final;

@@ -15,13 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "SystemeEssai.h"
+
 #include <atomic>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace zintara;
 using zintara::test::Execution;
@@ -296,7 +294,7 @@ TEST_F(Cli, ListeDesSystemes)
 // The built program, once, as a user runs it: reduce, then check.
 TEST_F(Cli, ProgrammeDeBoutEnBout)
 {
-    const QString programme = QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli");
+    const QString programme = QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME);
     QProcess p;
     p.start(programme, {QStringLiteral("reduire"), fixture("petit.pro"), QStringLiteral("--garantie"),
                         QStringLiteral("11"), QStringLiteral("--sortie"), chemin("g.txt")});
@@ -357,8 +355,43 @@ TEST_F(Cli, AideEtVersionDesDeuxProgrammes)
 // refused at once with exit code 2, whatever command reads them.
 TEST_F(Cli, EntreesRefuseesSansAttendre)
 {
+    for (const char* nom : {"gros.txt", "gros.res"}) {
+        QFile f(chemin(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: no room taken
+    }
+    enregistrerGrilles(chemin("g.txt"), TIntegerList{});
+    const QString peri = essai::peripherique();
+    const QString pasOrdinaire = QStringLiteral("« %1 » : ce n'est pas un fichier ordinaire").arg(peri);
+    struct Cas {
+        const char* nom;
+        QStringList arguments;
+        QString message;
+    };
+    const Cas cas[] = {
+        {"périphérique en pronostics", {QStringLiteral("resume"), peri}, pasOrdinaire},
+        {"grilles de 1 Gio", {QStringLiteral("gains"), chemin("gros.txt"), fixture("resultats.res")},
+         QStringLiteral("gros.txt » : fichier trop gros : 1073741824 octets")},
+        {"résultats de 1 Gio", {QStringLiteral("gains"), chemin("g.txt"), chemin("gros.res")},
+         QStringLiteral("gros.res » : fichier trop gros")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QStringList avant = fichiers();
+        const Execution e = lancer(c.arguments);
+        EXPECT_EQ(e.code, 2);
+        EXPECT_TRUE(e.erreurs.contains(c.message)) << e.erreurs.toStdString();
+        EXPECT_EQ(fichiers(), avant);
+    }
+}
+
+// A FIFO given as any input is refused at once with exit code 2.
+TEST_F(Cli, TubesRefusesSansAttendre)
+{
+    if (const std::string raison = essai::sansTubes(); !raison.empty())
+        GTEST_SKIP() << raison;
     const QByteArray tube = QFile::encodeName(chemin("tube"));
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
+    ASSERT_TRUE(essai::creerTube(tube));
     // Opens the FIFO's other end, late, so a reader waiting on it fails the
     // test on its message rather than hanging it.
     std::atomic<bool> fini{false};
@@ -366,42 +399,25 @@ TEST_F(Cli, EntreesRefuseesSansAttendre)
         for (int i = 0; i < 100 && !fini; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!fini)
-            ::close(::open(tube.constData(), O_WRONLY | O_NONBLOCK));
+            essai::liberer(tube);
     });
-    for (const char* nom : {"gros.txt", "gros.res"}) {
-        QFile f(chemin(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(qint64(1) << 30)); // sparse: no room taken
-    }
     enregistrerGrilles(chemin("g.txt"), TIntegerList{});
     const QString pro = fixture("petit.pro");
     const QString t = chemin("tube");
-    struct Cas {
-        const char* nom;
-        QStringList arguments;
-        const char* message;
-    };
-    const Cas cas[] = {
-        {"tube en pronostics", {QStringLiteral("resume"), t}, "ce n'est pas un fichier ordinaire"},
+    const std::pair<const char*, QStringList> cas[] = {
+        {"tube en pronostics", {QStringLiteral("resume"), t}},
         {"tube en conditions",
          {QStringLiteral("reduire"), pro, QStringLiteral("--garantie=12"), QStringLiteral("--conditions"), t,
-          QStringLiteral("--sortie"), chemin("s.jeu")},
-         "ce n'est pas un fichier ordinaire"},
-        {"tube en résultats", {QStringLiteral("gains"), chemin("g.txt"), t}, "ce n'est pas un fichier ordinaire"},
-        {"tube en grilles", {QStringLiteral("convertir"), t, chemin("s.jeu")}, "ce n'est pas un fichier ordinaire"},
-        {"/dev/zero en pronostics", {QStringLiteral("resume"), QStringLiteral("/dev/zero")},
-         "« /dev/zero » : ce n'est pas un fichier ordinaire"},
-        {"grilles de 1 Gio", {QStringLiteral("gains"), chemin("gros.txt"), fixture("resultats.res")},
-         "gros.txt » : fichier trop gros : 1073741824 octets"},
-        {"résultats de 1 Gio", {QStringLiteral("gains"), chemin("g.txt"), chemin("gros.res")},
-         "gros.res » : fichier trop gros"},
+          QStringLiteral("--sortie"), chemin("s.jeu")}},
+        {"tube en résultats", {QStringLiteral("gains"), chemin("g.txt"), t}},
+        {"tube en grilles", {QStringLiteral("convertir"), t, chemin("s.jeu")}},
     };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.nom);
+    for (const auto& [nom, arguments] : cas) {
+        SCOPED_TRACE(nom);
         const QStringList avant = fichiers();
-        const Execution e = lancer(c.arguments);
+        const Execution e = lancer(arguments);
         EXPECT_EQ(e.code, 2);
-        EXPECT_TRUE(e.erreurs.contains(QString::fromUtf8(c.message))) << e.erreurs.toStdString();
+        EXPECT_TRUE(e.erreurs.contains(QStringLiteral("ce n'est pas un fichier ordinaire"))) << e.erreurs.toStdString();
         EXPECT_EQ(fichiers(), avant);
     }
     fini = true;
@@ -446,8 +462,10 @@ TEST_F(Cli, CaracteresDeControleEchappes)
 // a French reason, and so does a loop of symbolic links, read or written.
 TEST_F(Cli, SortiesRefuseesParLeSysteme)
 {
-    ASSERT_EQ(::symlink("boucle2", QFile::encodeName(chemin("boucle1")).constData()), 0);
-    ASSERT_EQ(::symlink("boucle1", QFile::encodeName(chemin("boucle2")).constData()), 0);
+    if (const std::string raison = essai::sansPeripheriquePlein(); !raison.empty())
+        GTEST_SKIP() << raison;
+    ASSERT_EQ(essai::creerLien("boucle2", QFile::encodeName(chemin("boucle1"))), "");
+    ASSERT_EQ(essai::creerLien("boucle1", QFile::encodeName(chemin("boucle2"))), "");
     TIntegerList deux;
     deux.Add(0);
     deux.Add(2);
@@ -481,7 +499,7 @@ TEST_F(Cli, SortiesRefuseesParLeSysteme)
         QProcess p;
         if (c.versDevFull)
             p.setStandardOutputFile(QStringLiteral("/dev/full"));
-        p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"), c.arguments);
+        p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME), c.arguments);
         ASSERT_TRUE(p.waitForFinished(60000));
         const QString erreurs = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), 2) << erreurs.toStdString();
@@ -519,19 +537,19 @@ TEST_F(Cli, SortieStandardEtTube)
     EXPECT_EQ(r.erreurs, QStringLiteral("108 grilles (54,0 €)\n"));
     EXPECT_EQ(fichiers(), QStringList{QStringLiteral("deux.jeu")});
 
+    if (const std::string raison = essai::sansTubes(); !raison.empty())
+        GTEST_SKIP() << "standard output checked; " << raison;
     const QByteArray tube = QFile::encodeName(chemin("tube.txt"));
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
-    const int lecteur = ::open(tube.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_TRUE(essai::creerTube(tube));
+    const int lecteur = essai::ouvrirLecteur(tube);
     ASSERT_GE(lecteur, 0);
     const Execution t = lancer({QStringLiteral("convertir"), chemin("deux.jeu"), chemin("tube.txt")});
     EXPECT_EQ(t.code, 0) << t.erreurs.toStdString();
     char recu[64] = {};
-    EXPECT_EQ(::read(lecteur, recu, sizeof recu), 30);
+    EXPECT_EQ(essai::lireLecteur(lecteur, recu, sizeof recu), 30);
     EXPECT_EQ(QByteArray(recu), QByteArray("1111111111111\r\nN111111111111\r\n"));
-    ::close(lecteur);
-    struct stat st {};
-    ASSERT_EQ(::stat(tube.constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    essai::fermerLecteur(lecteur);
+    EXPECT_TRUE(essai::estTube(tube));
 }
 
 // A FIFO nobody reads makes the command wait, as the help says; Ctrl-C ends
@@ -542,19 +560,19 @@ TEST_F(Cli, TubeSansLecteurInterrompuParCtrlC)
     deux.Add(0);
     deux.Add(2);
     enregistrerGrilles(chemin("deux.jeu"), deux);
+    if (const std::string raison = essai::sansTubes(); !raison.empty())
+        GTEST_SKIP() << raison;
     const QByteArray tube = QFile::encodeName(chemin("tube.txt"));
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
+    ASSERT_TRUE(essai::creerTube(tube));
     QProcess p;
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"),
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME),
             {QStringLiteral("convertir"), chemin("deux.jeu"), chemin("tube.txt")});
     ASSERT_TRUE(p.waitForStarted(10000));
     EXPECT_FALSE(p.waitForFinished(500)); // waits for a reader
-    ::kill(pid_t(p.processId()), SIGINT);
+    essai::interrompre(p.processId());
     ASSERT_TRUE(p.waitForFinished(10000));
     EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
-    struct stat st {};
-    ASSERT_EQ(::stat(tube.constData(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(essai::estTube(tube));
 }
 
 // Conditions that keep no base ticket leave nothing to play: a message, exit
@@ -589,6 +607,8 @@ TEST_F(Cli, ConditionsQuiNeGardentRien)
 // very bytes, in the commands and through the program's own argv.
 TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
 {
+    if (const std::string raison = essai::sansNomsNonUtf8(); !raison.empty())
+        GTEST_SKIP() << raison;
     const QByteArray dossier = QFile::encodeName(m_dossier.path()) + '/';
     TIntegerList deux;
     deux.Add(0);
@@ -597,8 +617,7 @@ TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
     const Execution c = lancer({QStringLiteral("convertir"), nomDepuisOctets(dossier + "entr\xe9" "e.txt"),
                                 nomDepuisOctets(dossier + "sorti\xe9.jeu")});
     ASSERT_EQ(c.code, 0) << c.erreurs.toStdString();
-    struct stat st {};
-    EXPECT_EQ(::stat((dossier + "sorti\xe9.jeu").constData(), &st), 0);
+    EXPECT_TRUE(essai::existe(dossier + "sorti\xe9.jeu"));
     EXPECT_EQ(ouvrirGrilles(nomDepuisOctets(dossier + "sorti\xe9.jeu")), deux);
 
     const Execution absent = lancer({QStringLiteral("resume"), nomDepuisOctets(dossier + "absent\xe9.pro")});
@@ -615,7 +634,7 @@ TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
             {QStringLiteral("-c"),
              QStringLiteral("\"$0\" convertir \"$(printf 'entr\\351e.txt')\" \"$(printf 'prog\\351.csv')\" && "
                             "\"$0\" convertir \"$(printf 'prog\\351.csv')\" /dev/stdout > copie.txt"),
-             QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli")});
+             QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME)});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(ouvrirGrilles(nomDepuisOctets(dossier + "prog\xe9.csv")), deux);
@@ -624,5 +643,5 @@ TEST_F(Cli, NomsQuiNeSontPasDeLUtf8)
     EXPECT_EQ(copie.readAll(), QByteArray("1;1;1;1;1;1;1;1;1;1;1;1;1\r\nN;1;1;1;1;1;1;1;1;1;1;1;1\r\n"));
     EXPECT_TRUE(p.readAllStandardError().contains("2 grilles écrites\n"));
     for (const char* nom : {"entr\xe9" "e.txt", "sorti\xe9.jeu", "prog\xe9.csv"})
-        ::unlink((dossier + nom).constData()); // QTemporaryDir cannot name them
+        essai::supprimer(dossier + nom); // QTemporaryDir cannot name them
 }

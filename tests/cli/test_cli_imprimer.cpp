@@ -31,7 +31,7 @@ struct Execution {
 Execution cli(const QStringList& arguments)
 {
     QProcess p;
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"), QStringList{u"imprimer"_s} + arguments);
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME), QStringList{u"imprimer"_s} + arguments);
     Execution e;
     if (!p.waitForFinished(60000))
         return e;
@@ -84,7 +84,7 @@ private:
 
 void TestCliImprimer::initTestCase()
 {
-    QVERIFY(QFile::exists(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli")));
+    QVERIFY(QFile::exists(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME)));
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("poppler-utils (pdftotext) is needed to read the documents back");
     m_grilles = m_dossier.filePath(u"grilles.txt"_s);
@@ -192,7 +192,7 @@ void TestCliImprimer::aide()
     for (const char* option : {"GRILLES", "--pdf", "--noms", "--numeros", "--decalage-x", "--decalage-y", "--de", "--a"})
         QVERIFY2(e.sortie.contains(QLatin1String(option)), option);
     QProcess general;
-    general.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"), {u"--help"_s});
+    general.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME), {u"--help"_s});
     QVERIFY(general.waitForFinished(60000));
     QVERIFY(QString::fromUtf8(general.readAllStandardOutput()).contains(u"  imprimer   "_s));
 }

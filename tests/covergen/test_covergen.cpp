@@ -14,6 +14,7 @@
 #include "SplitSearch.h"
 #include "SwapSearch.h"
 #include "Tabu.h"
+#include "plateforme/Emplacements.h"
 
 #include <gtest/gtest.h>
 
@@ -597,9 +598,7 @@ TEST(SwapSearch, ResumesFromAnAttemptThatDoesNotCover)
 TEST(Records, KeepAnAttemptBetweenRunsAndRefuseForeignOnes)
 {
     namespace fs = std::filesystem;
-    std::string modele = (fs::temp_directory_path() / "covergen_test_attempt.XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    const fs::path dir = modele;
+    const fs::path dir = zintara::plateforme::creerDossierPrive("covergen_test_attempt.");
     const Space s(3, 2);
     const Code words = {0, 5, 17, 71};
     std::string error;
@@ -902,9 +901,7 @@ TEST(Store, WritesVerifiedFilesPaddedToQuotedCountsAndReadsThemBack)
 {
     namespace fs = std::filesystem;
     // A folder of this run's own: two builds testing at once must not share it.
-    std::string modele = (fs::temp_directory_path() / "covergen_test_store.XXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    const fs::path dir = modele;
+    const fs::path dir = zintara::plateforme::creerDossierPrive("covergen_test_store.");
     Store store;
     store.dataDir = (dir / "data").string();
     store.originFile = (dir / "origine.tsv").string();

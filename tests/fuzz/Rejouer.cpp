@@ -40,12 +40,12 @@ int main(int argc, char** argv)
         for (const fs::path& f : entrees(argv[i])) {
             std::ifstream in(f, std::ios::binary);
             if (!in) {
-                std::fprintf(stderr, "Lecture impossible : %s\n", f.c_str());
+                std::fprintf(stderr, "Lecture impossible : %s\n", f.string().c_str());
                 return 1;
             }
             const std::vector<std::uint8_t> o{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             // Named first, so that a crash points at its input.
-            std::printf("%s\n", f.c_str());
+            std::printf("%s\n", f.string().c_str());
             std::fflush(stdout);
             LLVMFuzzerTestOneInput(o.data(), o.size());
             ++nombre;

@@ -8,22 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "SystemeEssai.h"
 
 using namespace zintara;
-
-namespace {
-
-mode_t permissions(const QString& chemin, bool suivreLien = true)
-{
-    struct stat e {};
-    const QByteArray nom = QFile::encodeName(chemin);
-    EXPECT_EQ(suivreLien ? ::stat(nom.constData(), &e) : ::lstat(nom.constData(), &e), 0) << nom.constData();
-    return e.st_mode;
-}
-
-} // namespace
+using namespace zintara::essai;
 
 // The proxy password is plain text in the settings file: whoever saves it
 // makes the file its owner's alone, before the password is in it.
@@ -34,7 +22,7 @@ TEST(FichierReglages, UnMotDePasseRendLeFichierPrive)
         const char* motDePasse;
         int ancien; // permissions of the file before, -1: no file
         bool parUnLien;
-        mode_t attendu;
+        unsigned attendu;
     };
     const Cas cas[] = {
         {"nouveau fichier sans mot de passe", "", -1, false, 0644},
@@ -45,18 +33,21 @@ TEST(FichierReglages, UnMotDePasseRendLeFichierPrive)
         {"sans mot de passe, permissions gardées", "", 0664, false, 0664},
         {"par un lien : la cible devient privée", "secret", 0644, true, 0600},
     };
-    const mode_t masque = ::umask(022);
+    const std::string sansBits = sansDroits();
+    const unsigned masque = changerMasque(022);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
+        if (!sansBits.empty() && c.parUnLien)
+            continue; // what a link may be there is the permission bits' part
         QTemporaryDir d;
         const QString fichier = d.filePath(QStringLiteral("Zintara.ini"));
         const QString lien = d.filePath(QStringLiteral("lien.ini"));
         if (c.ancien >= 0) {
             enregistrerFichier(fichier, QByteArray("[Reglages]\r\nProxy=mandataire\r\n"));
-            ASSERT_EQ(::chmod(QFile::encodeName(fichier).constData(), mode_t(c.ancien)), 0);
+            ASSERT_TRUE(changerDroits(QFile::encodeName(fichier), unsigned(c.ancien)));
         }
         if (c.parUnLien) {
-            ASSERT_EQ(::symlink("Zintara.ini", QFile::encodeName(lien).constData()), 0);
+            ASSERT_EQ(creerLien("Zintara.ini", QFile::encodeName(lien)), "");
         }
 
         TzuIniFiles ini;
@@ -65,15 +56,19 @@ TEST(FichierReglages, UnMotDePasseRendLeFichierPrive)
         EXPECT_EQ(contientSecret(ini), *c.motDePasse != 0);
         enregistrerReglages(ini, c.parUnLien ? lien : fichier);
 
-        EXPECT_EQ(permissions(fichier) & 07777, c.attendu);
+        if (sansBits.empty()) {
+            EXPECT_EQ(droits(QFile::encodeName(fichier)), c.attendu);
+        }
         QFile f(fichier);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), ini.toBytes());
         if (c.parUnLien) {
-            EXPECT_TRUE(S_ISLNK(permissions(lien, false)));
+            EXPECT_TRUE(estLien(QFile::encodeName(lien)));
         }
     }
-    ::umask(masque);
+    changerMasque(masque);
+    if (!sansBits.empty())
+        GTEST_SKIP() << "contents checked; permissions not: " << sansBits;
 }
 
 TEST(FichierReglages, UnDossierAbsentEstSignale)

@@ -8,60 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "SystemeEssai.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <dirent.h>
-#include <fcntl.h>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace zintara;
+using namespace zintara::essai;
 
 namespace {
-
-QByteArray octets(const QTemporaryDir& d, const char* nom)
-{
-    return QFile::encodeName(d.path()) + '/' + nom;
-}
-
-void creerFichier(const QByteArray& nom, const QByteArray& contenu)
-{
-    const int fd = ::open(nom.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << nom.constData();
-    ASSERT_EQ(::write(fd, contenu.constData(), std::size_t(contenu.size())), contenu.size());
-    ::close(fd);
-}
-
-// A file of `taille` zero bytes that takes no room on the disk.
-void creerFichierCreux(const QByteArray& nom, qint64 taille)
-{
-    creerFichier(nom, {});
-    ASSERT_EQ(::truncate(nom.constData(), taille), 0);
-}
-
-QByteArrayList nomsDuDossier(const QTemporaryDir& d)
-{
-    QByteArrayList noms;
-    DIR* dossier = ::opendir(QFile::encodeName(d.path()).constData());
-    while (const dirent* e = ::readdir(dossier))
-        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-            noms << QByteArray(e->d_name);
-    ::closedir(dossier);
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
-
-struct stat etat(const QByteArray& nom)
-{
-    struct stat st {};
-    EXPECT_EQ(::lstat(nom.constData(), &st), 0) << nom.constData();
-    return st;
-}
 
 std::string messageDe(const std::function<void()>& action)
 {
@@ -157,6 +115,8 @@ TEST(NomSysteme, LesCaracteresDeControleSontEchappes)
 // A name that is not UTF-8 is read and written under its very bytes.
 TEST(FichierSysteme, NomsQuiNeSontPasDeLUtf8)
 {
+    if (const std::string raison = sansNomsNonUtf8(); !raison.empty())
+        GTEST_SKIP() << raison;
     TIntegerList grilles;
     grilles.Add(1);
     grilles.Add(2 << 24);
@@ -168,17 +128,18 @@ TEST(FichierSysteme, NomsQuiNeSontPasDeLUtf8)
         EXPECT_EQ(nomsDuDossier(d), QByteArrayList{nom});
         EXPECT_EQ(ouvrirGrilles(nomDepuisOctets(brut)), grilles);
         EXPECT_TRUE(memeFichier(nomDepuisOctets(brut), nomDepuisOctets(brut)));
-        ::unlink(brut.constData()); // QTemporaryDir cannot name it
+        supprimer(brut); // QTemporaryDir cannot name it
     }
 }
 
-// Each reader takes what its layout can use, and nothing from a FIFO, a
-// device or a folder, without waiting on it.
-TEST(FichierSysteme, LecteursBornes)
+// A FIFO given as any file to read is refused without waiting on it.
+TEST(FichierSysteme, TubesRefusesSansAttendre)
 {
+    if (const std::string raison = sansTubes(); !raison.empty())
+        GTEST_SKIP() << raison;
     QTemporaryDir d;
     const QByteArray tube = octets(d, "tube");
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
+    ASSERT_TRUE(creerTube(tube));
     // Opens the FIFO's other end once, late: a reader that waited on the FIFO
     // is released and the test fails on its message instead of hanging.
     std::atomic<bool> fini{false};
@@ -186,28 +147,43 @@ TEST(FichierSysteme, LecteursBornes)
         for (int i = 0; i < 100 && !fini; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!fini)
-            ::close(::open(tube.constData(), O_WRONLY | O_NONBLOCK));
+            liberer(tube);
     });
+    const QString T = nomDepuisOctets(tube);
+    const std::pair<const char*, std::function<void()>> cas[] = {
+        {"tube en pronostics", [&] { ouvrirPronostics(T); }},
+        {"tube en conditions", [&] { ouvrirConditions(T); }},
+        {"tube en résultats", [&] { ouvrirResultats(T); }},
+        {"tube en grilles", [&] { ouvrirGrilles(T); }},
+        {"tube en réglages", [&] { TzuIniFiles().LoadFromFile(T); }},
+    };
+    for (const auto& [nom, lire] : cas) {
+        SCOPED_TRACE(nom);
+        const std::string m = messageDe(lire);
+        EXPECT_NE(m.find("ce n'est pas un fichier ordinaire"), std::string::npos) << m;
+    }
+    fini = true;
+    liberateur.join();
+}
+
+// Each reader takes what its layout can use, and nothing from a device or a
+// folder.
+TEST(FichierSysteme, LecteursBornes)
+{
+    QTemporaryDir d;
     creerFichierCreux(octets(d, "creux.txt"), qint64(tailleMaxGrilles(FormeGrilles::Texte)) + 1);
     creerFichierCreux(octets(d, "creux.jeu"), qint64(1) << 30);
     creerFichierCreux(octets(d, "creux.res"), qint64(1) << 30);
     creerFichierCreux(octets(d, "creux.ini"), TzuIniFiles::TailleMax + 1);
     creerFichierCreux(octets(d, "juste.txt"), qint64(tailleMaxGrilles(FormeGrilles::Texte)));
-    const QString T = nomDepuisOctets(tube);
     const auto chemin = [&](const char* nom) { return nomDepuisOctets(octets(d, nom)); };
     struct Cas {
         const char* nom;
         std::function<void()> lire;
         const char* message; // nullptr: read without error
     };
-    const char* const pasOrdinaire = "ce n'est pas un fichier ordinaire";
     const Cas cas[] = {
-        {"tube en pronostics", [&] { ouvrirPronostics(T); }, pasOrdinaire},
-        {"tube en conditions", [&] { ouvrirConditions(T); }, pasOrdinaire},
-        {"tube en résultats", [&] { ouvrirResultats(T); }, pasOrdinaire},
-        {"tube en grilles", [&] { ouvrirGrilles(T); }, pasOrdinaire},
-        {"tube en réglages", [&] { TzuIniFiles().LoadFromFile(T); }, pasOrdinaire},
-        {"/dev/zero en pronostics", [&] { ouvrirPronostics(QStringLiteral("/dev/zero")); }, pasOrdinaire},
+        {"périphérique en pronostics", [&] { ouvrirPronostics(peripherique()); }, "ce n'est pas un fichier ordinaire"},
         {"dossier en pronostics", [&] { ouvrirPronostics(d.path()); }, "c'est un dossier"},
         {"grilles au-delà de la plus longue liste", [&] { ouvrirGrilles(chemin("creux.txt")); },
          "fichier trop gros : 23914846 octets, alors qu'un fichier de ce type en compte au plus 23914845"},
@@ -226,8 +202,6 @@ TEST(FichierSysteme, LecteursBornes)
         else
             EXPECT_EQ(m, "<aucune erreur>");
     }
-    fini = true;
-    liberateur.join();
 }
 
 // The device readers stop where their layout ends, whatever the device holds.
@@ -263,21 +237,39 @@ TEST(FichierSysteme, LecteursDeFluxBornes)
 // regular file (a device takes the same path).
 TEST(FichierSysteme, SauvegardeDansUnTube)
 {
+    if (const std::string raison = sansTubes(); !raison.empty())
+        GTEST_SKIP() << raison;
     QTemporaryDir d;
     const QByteArray tube = octets(d, "sortie.txt");
-    ASSERT_EQ(::mkfifo(tube.constData(), 0600), 0);
-    const int lecteur = ::open(tube.constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_TRUE(creerTube(tube));
+    const int lecteur = ouvrirLecteur(tube);
     ASSERT_GE(lecteur, 0);
     TIntegerList grilles;
     grilles.Add(0);
     enregistrerGrilles(nomDepuisOctets(tube), grilles);
     char recu[64] = {};
-    EXPECT_EQ(::read(lecteur, recu, sizeof recu), 15);
+    EXPECT_EQ(lireLecteur(lecteur, recu, sizeof recu), 15);
     EXPECT_EQ(QByteArray(recu), QByteArray("1111111111111\r\n"));
-    ::close(lecteur);
-    EXPECT_TRUE(S_ISFIFO(etat(tube).st_mode));
+    fermerLecteur(lecteur);
+    EXPECT_TRUE(estTube(tube));
     EXPECT_EQ(nomsDuDossier(d), QByteArrayList{"sortie.txt"});
     // No device here: run as root, a fault would replace it for the whole machine.
+}
+
+// A device given as the file to save is written into: no temporary file is
+// made beside it and nothing replaces it.
+TEST(FichierSysteme, SauvegardeDansUnPeripherique)
+{
+    std::string raison;
+    const QString peripherique = peripheriqueAEcrire(raison);
+    if (peripherique.isEmpty())
+        GTEST_SKIP() << raison;
+    TIntegerList grilles;
+    grilles.Add(0);
+    EXPECT_EQ(messageDe([&] { enregistrerGrilles(peripherique, grilles); }), "<aucune erreur>");
+    plateforme::Etat etat;
+    ASSERT_EQ(plateforme::etatDe(peripherique.toStdString(), etat), 0);
+    EXPECT_EQ(etat.genre, plateforme::Genre::Special);
 }
 
 // A folder the user may not write to refuses the temporary file of the atomic
@@ -306,15 +298,15 @@ TEST(FichierSysteme, DossierSansDroitDEcriture)
         const QByteArray nom = octets(d, "Zintara.ini");
         if (c.existe) {
             creerFichier(nom, "ancien contenu plus long");
-            ASSERT_EQ(::chmod(nom.constData(), 0640), 0);
+            ASSERT_TRUE(changerDroits(nom, 0640));
         }
-        const ino_t avant = c.existe ? etat(nom).st_ino : 0;
-        const OuvertureSysteme ouvrir = [&](const QByteArray& chemin, int drapeaux, unsigned mode) {
-            if ((drapeaux & O_CREAT) && c.refus) {
+        const std::uint64_t avant = c.existe ? numero(nom) : 0;
+        const OuvertureSysteme ouvrir = [&](const QByteArray& chemin, plateforme::Ouverture o, plateforme::Droits dr) {
+            if (o == plateforme::Ouverture::Creation && c.refus) {
                 errno = c.refus;
                 return -1;
             }
-            return ::open(chemin.constData(), drapeaux, mode_t(mode));
+            return plateforme::ouvrir(chemin.toStdString(), o, dr);
         };
         const std::string m = messageDe([&] {
             sauverFichier(nomDepuisOctets(nom), [](QIODevice* f) { f->write("nouveau"); }, ouvrir);
@@ -322,8 +314,10 @@ TEST(FichierSysteme, DossierSansDroitDEcriture)
         if (c.reussit) {
             EXPECT_EQ(m, "<aucune erreur>");
             EXPECT_EQ(lireFichier(nomDepuisOctets(nom)), QByteArray("nouveau"));
-            EXPECT_EQ(etat(nom).st_mode & 07777, 0640u);
-            EXPECT_EQ(etat(nom).st_ino == avant, c.memeInode);
+            if (sansDroits().empty()) {
+                EXPECT_EQ(droits(nom), 0640u);
+            }
+            EXPECT_EQ(numero(nom) == avant, c.memeInode);
         } else {
             EXPECT_NE(m.find(c.message), std::string::npos) << m;
             EXPECT_NE(m.find("Zintara.ini"), std::string::npos) << m;
@@ -347,7 +341,9 @@ TEST(FichierSysteme, EcritureEnPlaceInterrompue)
         bool reussit;
         const char* message;
     };
-    const rlim_t limite = 1000;
+    if (const std::string raison = sansLimiteDeTaille(); !raison.empty())
+        GTEST_SKIP() << raison;
+    const qint64 limite = 1000;
     const Cas cas[] = {
         {"plus long que la place : refusé avant d'écrire", 45, 4096, true, false, "l'ancien contenu est gardé"},
         {"plus court, coupé en route : l'ancien remis", 5000, 3000, true, false, "l'ancien contenu est remis"},
@@ -369,25 +365,22 @@ TEST(FichierSysteme, EcritureEnPlaceInterrompue)
         const QByteArray ancien = motif('a', c.ancien);
         const QByteArray nouveau = motif('A', c.nouveau);
         creerFichier(nom, ancien);
-        const OuvertureSysteme ouvrir = [&](const QByteArray& chemin, int drapeaux, unsigned mode) {
-            const bool refuse = (drapeaux & O_CREAT) || (!c.lisible && (drapeaux & O_ACCMODE) == O_RDWR);
+        const OuvertureSysteme ouvrir = [&](const QByteArray& chemin, plateforme::Ouverture o, plateforme::Droits dr) {
+            const bool refuse = o == plateforme::Ouverture::Creation
+                || (!c.lisible && o == plateforme::Ouverture::LectureEcriture);
             if (refuse) {
                 errno = EACCES;
                 return -1;
             }
-            return ::open(chemin.constData(), drapeaux, mode_t(mode));
+            return plateforme::ouvrir(chemin.toStdString(), o, dr);
         };
-        rlimit avant {};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
-        rlimit borne = avant;
-        borne.rlim_cur = limite;
-        const auto signalAvant = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &borne), 0);
-        const std::string m = messageDe([&] {
-            sauverFichier(nomDepuisOctets(nom), [&](QIODevice* f) { f->write(nouveau); }, ouvrir);
-        });
-        ::setrlimit(RLIMIT_FSIZE, &avant);
-        std::signal(SIGXFSZ, signalAvant);
+        std::string m;
+        {
+            const LimiteDeTaille borne(limite);
+            m = messageDe([&] {
+                sauverFichier(nomDepuisOctets(nom), [&](QIODevice* f) { f->write(nouveau); }, ouvrir);
+            });
+        }
         if (c.reussit) {
             EXPECT_EQ(m, "<aucune erreur>");
             EXPECT_EQ(lireFichier(nomDepuisOctets(nom)), nouveau);
@@ -403,39 +396,64 @@ TEST(FichierSysteme, EcritureEnPlaceInterrompue)
     }
 }
 
-// The atomic save fails whole: the old file stays, no temporary file stays,
-// and a symbolic link keeps pointing at the saved file.
+// The temporary file is created, then refuses every byte.
+int lectureSeule(const QByteArray& chemin, plateforme::Ouverture o, plateforme::Droits dr)
+{
+    const int fd = plateforme::ouvrir(chemin.toStdString(), o, dr);
+    if (fd >= 0 && o == plateforme::Ouverture::Creation) {
+        plateforme::fermer(fd);
+        return plateforme::ouvrir(chemin.toStdString(), plateforme::Ouverture::Lecture);
+    }
+    return fd;
+}
+
+// The atomic save fails whole: the old file stays and no temporary file stays.
 TEST(FichierSysteme, RemplacementAtomique)
+{
+    QTemporaryDir d;
+    const QByteArray cible = octets(d, "vrai.pro");
+    creerFichier(cible, "ancien");
+
+    const std::string m = messageDe([&] {
+        sauverFichier(nomDepuisOctets(cible), [](QIODevice* f) { f->write("nouveau"); }, lectureSeule);
+    });
+    EXPECT_NE(m.find("Écriture impossible dans"), std::string::npos) << m;
+    EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), QByteArray("ancien"));
+    EXPECT_EQ(nomsDuDossier(d), QByteArrayList{"vrai.pro"});
+
+    // A writer that throws leaves everything as it was.
+    EXPECT_THROW(sauverFichier(nomDepuisOctets(cible), [](QIODevice*) { throw std::runtime_error("arrêt"); }),
+                 std::runtime_error);
+    EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), QByteArray("ancien"));
+
+    // An existing file is replaced whole, as often as the player saves.
+    for (const QByteArray& contenu : {QByteArray("nouveau"), QByteArray("plus court"), QByteArray("encore")}) {
+        enregistrerFichier(nomDepuisOctets(cible), contenu);
+        EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), contenu);
+    }
+    EXPECT_EQ(nomsDuDossier(d), QByteArrayList{"vrai.pro"});
+}
+
+// A symbolic link keeps pointing at the saved file, also when a save fails.
+TEST(FichierSysteme, UnLienGardeSaCible)
 {
     QTemporaryDir d;
     const QByteArray cible = octets(d, "vrai.pro");
     const QByteArray lien = octets(d, "lien.pro");
     creerFichier(cible, "ancien");
-    ASSERT_EQ(::symlink("vrai.pro", lien.constData()), 0);
-
-    // The temporary file is created, then refuses every byte.
-    const OuvertureSysteme lectureSeule = [](const QByteArray& chemin, int drapeaux, unsigned mode) {
-        const int fd = ::open(chemin.constData(), drapeaux, mode_t(mode));
-        if (fd >= 0 && (drapeaux & O_CREAT)) {
-            ::close(fd);
-            return ::open(chemin.constData(), O_RDONLY);
-        }
-        return fd;
-    };
+    if (const std::string raison = creerLien("vrai.pro", lien); !raison.empty())
+        GTEST_SKIP() << raison;
     const std::string m = messageDe([&] {
         sauverFichier(nomDepuisOctets(lien), [](QIODevice* f) { f->write("nouveau"); }, lectureSeule);
     });
     EXPECT_NE(m.find("Écriture impossible dans"), std::string::npos) << m;
     EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), QByteArray("ancien"));
     EXPECT_EQ(nomsDuDossier(d), (QByteArrayList{"lien.pro", "vrai.pro"}));
-
-    // A writer that throws leaves everything as it was.
     EXPECT_THROW(sauverFichier(nomDepuisOctets(lien), [](QIODevice*) { throw std::runtime_error("arrêt"); }),
                  std::runtime_error);
-    EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), QByteArray("ancien"));
-
+    EXPECT_TRUE(estLien(lien));
     enregistrerFichier(nomDepuisOctets(lien), QByteArray("nouveau"));
-    EXPECT_TRUE(S_ISLNK(etat(lien).st_mode));
+    EXPECT_TRUE(estLien(lien));
     EXPECT_EQ(lireFichier(nomDepuisOctets(cible)), QByteArray("nouveau"));
     EXPECT_EQ(nomsDuDossier(d), (QByteArrayList{"lien.pro", "vrai.pro"}));
 }

@@ -76,8 +76,10 @@ TEST(FichierUtilisateur, EchecsLaissentLAncienFichier)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
-        FichierQuiCasse f(chemin, c.limite);
+        // The save file's temporary file lives as long as the object (it
+        // has a name on Windows): the folder is looked at once it is gone.
         try {
+            FichierQuiCasse f(chemin, c.limite);
             enregistrerFichier(f, [&](QIODevice* dev) {
                 dev->write(grand.left(500));
                 if (c.exceptionDuRedacteur)

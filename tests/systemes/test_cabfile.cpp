@@ -2,6 +2,7 @@
 #include "systemes/TCABFile.h"
 #include "EcrireCabinet.h"
 #include "Outils.h"
+#include "TubeSansEcrivain.h"
 
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "systemes/Systemes.h"
 #include "EcrireCabinet.h"
 #include "Outils.h"
+#include "TubeSansEcrivain.h"
 
 #include <gtest/gtest.h>
 #include <chrono>

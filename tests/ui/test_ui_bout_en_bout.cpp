@@ -107,7 +107,7 @@ void TestBoutEnBout::unJoueur()
 
     // 5. The command line on the files the windows saved gives the same tickets.
     QProcess cli;
-    cli.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli"),
+    cli.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara-cli" ZINTARA_SUFFIXE_PROGRAMME),
               {u"reduire"_s, e.chemin(u"semaine.pro"_s), u"--conditions"_s, e.chemin(u"semaine.cdt"_s),
                u"--garantie"_s, u"11"_s, u"--sortie"_s, e.chemin(u"cli.txt"_s)});
     QVERIFY(cli.waitForFinished(120000));

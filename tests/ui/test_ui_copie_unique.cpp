@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "CopieUnique.h"
+#include "SystemeEssai.h"
 #include "OutilsUi.h"
 #include "Reglages.h"
 
@@ -161,14 +163,26 @@ void TestCopieUnique::deuxiemeLancementDuProgramme()
     const QStringList arguments{u"--reglages"_s, d.filePath(u"Z.ini"_s)};
     QProcess premiere;
     premiere.setProcessEnvironment(env);
-    premiere.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), arguments);
+    premiere.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), arguments);
     QVERIFY(premiere.waitForStarted());
-    const QString socket = CopieUnique(QFileInfo(d.filePath(u"Z.ini"_s)).absoluteFilePath(), d.path()).nomServeur();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    // Serving shows as its socket file; where local sockets are no files
+    // (Windows' named pipes, named by the system's own runtime place and not
+    // by XDG_RUNTIME_DIR), as a connection it accepts.
+    const bool fichiers = essai::sansPrisesDansLesDossiers().empty();
+    const QString socket =
+        CopieUnique(QFileInfo(d.filePath(u"Z.ini"_s)).absoluteFilePath(), fichiers ? d.path() : QString()).nomServeur();
+    const auto sert = [&] {
+        if (fichiers)
+            return QFileInfo::exists(socket);
+        QLocalSocket essai;
+        essai.connectToServer(socket);
+        return essai.waitForConnected(200);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sert(), 20000);
 
     QProcess seconde;
     seconde.setProcessEnvironment(env);
-    seconde.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), arguments + QStringList{d.filePath(u"rien.jeu"_s)});
+    seconde.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), arguments + QStringList{d.filePath(u"rien.jeu"_s)});
     QVERIFY(seconde.waitForFinished(20000));
     QCOMPARE(seconde.exitCode(), 0);
     QCOMPARE(premiere.state(), QProcess::Running);

@@ -1,6 +1,7 @@
 // The main window: start-up, page switching with the info windows, the About
 // page links, the control tables, and the settings written at the end.
 
+#include "SystemeEssai.h"
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -151,7 +152,12 @@ void TestFrmMain::demarrage()
     QCOMPARE(m.DossierProgramme(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     QVERIFY(m.DossierTemp().endsWith(QLatin1Char('/')));
     QVERIFY(QFileInfo(m.DossierTemp()).isDir());
-    QCOMPARE(QFile::permissions(m.DossierTemp()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    // Where the system has no permission bits, the folder is private by
+    // lying in the user's own temporary folder.
+    if (essai::sansDroits().empty())
+        QCOMPARE(QFile::permissions(m.DossierTemp()) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    else
+        QVERIFY(QDir::toNativeSeparators(m.DossierTemp()).startsWith(QDir::toNativeSeparators(QDir::tempPath())));
     QCOMPARE(m.BulletinsJeu().Count(), 0);
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
@@ -405,7 +411,7 @@ void TestFrmMain::programmeEntier()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"),
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME),
             {u"--reglages"_s, d.filePath(u"Z.ini"_s), u"--captures"_s, d.filePath(u"captures"_s)});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
@@ -428,7 +434,7 @@ void TestFrmMain::programmeEntier()
     // The options capture runs a way of its own and puts the player's choice back.
     QVERIFY(!lire(d.filePath(u"Z.ini"_s)).contains("Reduire_Facon"));
 
-    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara"), {u"--inconnue"_s});
+    p.start(QStringLiteral(ZINTARA_BIN_DIR "/zintara" ZINTARA_SUFFIXE_PROGRAMME), {u"--inconnue"_s});
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 2);
     QVERIFY(p.readAllStandardError().contains("--inconnue"));

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include <sys/stat.h>
+#include "SystemeEssai.h"
 
 #include "ChoixFichier.h"
 #include "OutilsUi.h"
@@ -456,8 +456,10 @@ void TestPagePronostics::tubeRefuse()
     TfrmMain& m = e.main();
     remplir(m, exemple());
     const Etat avant = etat(m);
+    if (const std::string raison = essai::sansTubes(); !raison.empty())
+        QSKIP(raison.c_str());
     const QString tube = e.chemin(QStringLiteral("tube.pro"));
-    QVERIFY(::mkfifo(QFile::encodeName(tube).constData(), 0600) == 0);
+    QVERIFY(essai::creerTube(QFile::encodeName(tube)));
     Dialogues::choisirFichier(tube);
     cliquer(boutonCadre(&m, "pgPronosticsBtnOuvrir"));
     QCOMPARE(derniereTrace().genre, QStringLiteral("erreur"));

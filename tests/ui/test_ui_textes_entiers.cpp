@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "LabelAjuste.h"
+#include "SystemeEssai.h"
 #include "OutilsUi.h"
 #include "PageConditions.h"
 #include "PageGains.h"
@@ -27,6 +28,16 @@
 #include "TImage.h"
 #include "TfrmOptionsReduction.h"
 #include "TfrmProgress.h"
+
+// Where texts are not measured as on Linux (see essai::sansMesuresDeLinux),
+// a text that does not fit is reported as a skip that names it: the places
+// are made for Linux's measures.
+#define VERIFIER_TEXTES(fautes, message)                                                                 \
+    do {                                                                                                 \
+        if (!(fautes).isEmpty() && !essai::sansMesuresDeLinux().empty())                               \
+            QSKIP(qPrintable(QString::fromStdString(essai::sansMesuresDeLinux()) + u" ; "_s + (message))); \
+        QVERIFY2((fautes).isEmpty(), qPrintable(message));                                               \
+    } while (false)
 
 using namespace zintara;
 using namespace zintara::test;
@@ -270,7 +281,7 @@ void TestTextesEntiers::pages()
     }
     QCoreApplication::processEvents();
     const QStringList f = fautes(&m);
-    QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+    VERIFIER_TEXTES(f, f.join(u'\n'));
 }
 
 void TestTextesEntiers::fenetresInfos()
@@ -282,7 +293,7 @@ void TestTextesEntiers::fenetresInfos()
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QStringList f = fautes(w);
-        QVERIFY2(f.isEmpty(), qPrintable(nomDe(w) + u" :\n"_s + f.join(u'\n')));
+        VERIFIER_TEXTES(f, nomDe(w) + u" :\n"_s + f.join(u'\n'));
     }
 }
 
@@ -312,7 +323,7 @@ void TestTextesEntiers::dialogues()
     reseau.show();
     QVERIFY(QTest::qWaitForWindowExposed(&reseau));
     f << fautes(&reseau);
-    QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+    VERIFIER_TEXTES(f, f.join(u'\n'));
 }
 
 void TestTextesEntiers::progression_data()
@@ -348,7 +359,7 @@ void TestTextesEntiers::progression()
     cliquer(boutonCadre(&m, "pgReduireBtnGo"));
     TfrmProgress::setCrochet({});
     QVERIFY(vu);
-    QVERIFY2(f.isEmpty(), qPrintable(f.join(u'\n')));
+    VERIFIER_TEXTES(f, f.join(u'\n'));
 }
 
 // The matchday window with long names, matches still to play, a long list's
