@@ -44,4 +44,9 @@ bool estInstalle(const QString& dossierProgramme)
            || QFileInfo::exists(programme + QLatin1String(NomDesinstalleur));
 }
 
+bool donneesAPart()
+{
+    return QStringLiteral(ZINTARA_DONNEES_RELATIF) != QLatin1String(".");
+}
+
 } // namespace zintara

@@ -27,4 +27,8 @@ inline constexpr char NomDesinstalleur[] = "desinstaller.exe";
 // user's settings in the user's configuration folder.
 bool estInstalle(const QString& dossierProgramme);
 
+// True where an install keeps the program's files in a data folder of their
+// own (…/share/zintara); false where they lie beside the program (Windows).
+bool donneesAPart();
+
 } // namespace zintara

@@ -57,6 +57,10 @@ std::string sansPeripheriquePlein();
 // safe, with the reason in `raison`.
 QString peripheriqueAEcrire(std::string& raison);
 
+// The private print server of the printing tests (CUPS, .ci/print-queue.sh):
+// empty where the system prints through it, else the reason.
+std::string sansServeurImpression();
+
 // POSIX permission bits: empty where the system keeps them, else the reason.
 std::string sansDroits();
 unsigned droits(const QByteArray& nom);

@@ -40,6 +40,8 @@ std::string sansPeripheriquePlein() { return {}; }
 
 std::string sansPrisesDansLesDossiers() { return {}; }
 
+std::string sansServeurImpression() { return {}; }
+
 QString peripheriqueAEcrire(std::string& raison)
 {
     raison = "run as root, a save that replaced /dev/null by mistake would break it for the whole machine "

@@ -45,6 +45,11 @@ std::string sansPrisesDansLesDossiers()
     return "Windows' local sockets are named pipes, outside the folders";
 }
 
+std::string sansServeurImpression()
+{
+    return "Windows prints through its own print system, which no CUPS queue of the build machine reaches";
+}
+
 std::string sansDroits()
 {
     return "Windows keeps no POSIX permission bits: a file is private by the user's own folder it lies in";

@@ -35,6 +35,8 @@ void poserArchive(const QString& dossier)
 TEST_P(DossierDonneesTest, trouveLesFichiersDuProgramme)
 {
     const Cas& c = GetParam();
+    if (c.installe && c.archiveInstallee && !donneesAPart())
+        GTEST_SKIP() << "this system's installs keep the program's files beside it, in no data folder of their own";
     QTemporaryDir prefixe;
     ASSERT_TRUE(prefixe.isValid());
     const QString bin = prefixe.filePath(QStringLiteral("bin"));

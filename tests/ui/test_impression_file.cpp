@@ -22,6 +22,7 @@
 
 #include "Impression.h"
 #include "ListesEssai.h"
+#include "SystemeEssai.h"
 
 using namespace zintara;
 using namespace zintara::test;
@@ -173,6 +174,8 @@ private Q_SLOTS:
 
 void TestImpressionFile::initTestCase()
 {
+    if (const std::string raison = essai::sansServeurImpression(); !raison.empty())
+        QSKIP(raison.c_str());
     const QString dossier = dossierServeur();
     const bool present = !dossier.isEmpty() && QFile::exists(dossier + u"/cups.sock"_s);
     if (!present) {

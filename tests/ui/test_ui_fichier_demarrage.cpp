@@ -153,13 +153,20 @@ void TestFichierDemarrage::reglagesDuProgrammeInstalle()
     QTemporaryDir prefixe;
     const QString bin = prefixe.filePath(u"bin/"_s);
     QVERIFY(QDir().mkpath(bin));
-    QVERIFY(QDir().mkpath(prefixe.filePath(u"share/zintara"_s)));
     QFile archive(prefixe.filePath(u"share/zintara/Zintara.dat"_s));
-    QVERIFY(archive.open(QIODevice::WriteOnly));
-    archive.close();
-    QVERIFY(!cheminReglagesParDefaut(bin).startsWith(bin));
-    QVERIFY(cheminReglagesParDefaut(bin).endsWith(u"/Zintara.ini"_s));
-    QVERIFY(QFile::rename(archive.fileName(), bin + u"Zintara.dat"_s));
+    if (donneesAPart()) {
+        QVERIFY(QDir().mkpath(prefixe.filePath(u"share/zintara"_s)));
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        archive.close();
+        QVERIFY(!cheminReglagesParDefaut(bin).startsWith(bin));
+        QVERIFY(cheminReglagesParDefaut(bin).endsWith(u"/Zintara.ini"_s));
+        QVERIFY(QFile::rename(archive.fileName(), bin + u"Zintara.dat"_s));
+    } else {
+        qInfo("installs on this system keep their files beside the program: only the uninstaller tells them");
+        archive.setFileName(bin + u"Zintara.dat"_s);
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+        archive.close();
+    }
     QCOMPARE(cheminReglagesParDefaut(bin), bin + u"Zintara.ini"_s);
     // A Windows copy installed beside its uninstaller: all its files lie
     // beside it, and still the settings go to the user's folder.
