@@ -35,12 +35,14 @@ QRect placeRetires(int k)
     const QPoint s = positions[std::size_t(k)];
     // Just outside the panel, left of its edge: inside, "Mini" and "Maxi"
     // leave no room for the larger counts.
+    // 36 pixels: a font that rounds every advance up (Windows') needs 32 for
+    // "−422k" where Linux's needs 30.
     if (k < 18)
-        return {s.x() - 93, s.y() + 4, 30, 14};
-    return {s.x() - (k < 21 ? 110 : 118), s.y() + 4, 30, 14};
+        return {s.x() - 99, s.y() + 4, 36, 14};
+    return {s.x() - (k < 21 ? 116 : 124), s.y() + 4, 36, 14};
 }
 
-// A count short enough for its 30 pixels: "−734", "−8,1k", "−12k",
+// A count short enough for its place: "−734", "−8,1k", "−12k",
 // "−1,6M". The hint gives it whole.
 QString compact(std::int32_t n)
 {

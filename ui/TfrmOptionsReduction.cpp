@@ -130,7 +130,7 @@ TfrmOptionsReduction::TfrmOptionsReduction(QWidget* parent, const OptionsReducti
 
 void TfrmOptionsReduction::creerDetail(int k, const QString& texte, bool ecartee)
 {
-    auto* l = creerLabel(this, QStringLiteral("lblDetailFacon%1").arg(k), QRect(66, 84 + 26 * k, 326, 13),
+    auto* l = creerLabel(this, QStringLiteral("lblDetailFacon%1").arg(k), QRect(66, 84 + 26 * k, 340, 13),
                          Qt::AlignLeft, k == 3 && !ecartee, texte);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, ecartee ? QColor(170, 176, 190) : k == 3 ? QColor(255, 200, 61)
