@@ -27,6 +27,16 @@ using namespace zintara::test;
 
 namespace {
 
+// The way of the next run, with a short pass and a budget of 7 tickets.
+void choisirFacon(TfrmMain& m, int facon)
+{
+    OptionsReduction o;
+    o.facon = FaconReduction(facon);
+    o.secondes = 2;
+    o.budget = 7;
+    o.ecrire(m.IniReglages());
+}
+
 TIntegerList simple(TfrmMain& m, int mode)
 {
     TIntegerList jeu;
@@ -102,11 +112,7 @@ void TestChancesReduction::facons()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     preparerReduction(m, mode, 11);
-    OptionsReduction o;
-    o.facon = FaconReduction(facon);
-    o.secondes = 2;
-    o.budget = 7;
-    o.ecrire(m.IniReglages());
+    choisirFacon(m, facon);
     const TIntegerList reference = simple(m, mode);
 
     QString ligne4;
@@ -294,11 +300,7 @@ void TestChancesReduction::faconsSelonLeMode()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     preparerReduction(m, mode, 11);
-    OptionsReduction o;
-    o.facon = FaconReduction(facon);
-    o.secondes = 2;
-    o.budget = 7;
-    o.ecrire(m.IniReglages());
+    choisirFacon(m, facon);
     cliquer(controle<TzuButton>(&m, "Btn05"));
     m.AfficherJeu();
     QCOMPARE(texte(&m, "lblPied"), pied);

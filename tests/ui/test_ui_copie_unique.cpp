@@ -38,6 +38,21 @@ std::optional<bool> demarrerAilleurs(const QString& cle, const QString& dossier,
     return aTemps ? std::optional<bool>(resultat) : std::nullopt;
 }
 
+// A list of two tickets, and its ".jeu" file.
+TIntegerList deuxGrilles()
+{
+    TIntegerList l;
+    l.Add(0);
+    l.Add(1);
+    return l;
+}
+
+bool ecrireListe(const QString& fichier, const TIntegerList& l)
+{
+    const std::vector<std::uint8_t> octets = l.toBytes();
+    return ecrire(fichier, QByteArray(reinterpret_cast<const char*>(octets.data()), qsizetype(octets.size())));
+}
+
 } // namespace
 
 class TestCopieUnique : public QObject {
@@ -100,12 +115,9 @@ void TestCopieUnique::demandeOuvreEtMontre()
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
     m.showMinimized();
-    TIntegerList l;
-    l.Add(0);
-    l.Add(1);
+    const TIntegerList l = deuxGrilles();
     const QString fichier = e.chemin(u"deux.jeu"_s);
-    const std::vector<std::uint8_t> octets = l.toBytes();
-    QVERIFY(ecrire(fichier, QByteArray(reinterpret_cast<const char*>(octets.data()), qsizetype(octets.size()))));
+    QVERIFY(ecrireListe(fichier, l));
 
     CopieUnique copie(e.ini(), e.dossier.path());
     servirLesDemandes(copie, m);
@@ -125,12 +137,9 @@ void TestCopieUnique::demandeAttendLaFinDuDialogue()
     TfrmMain& m = e.main();
     m.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m));
-    TIntegerList l;
-    l.Add(0);
-    l.Add(1);
+    const TIntegerList l = deuxGrilles();
     const QString fichier = e.chemin(u"deux.jeu"_s);
-    const std::vector<std::uint8_t> octets = l.toBytes();
-    QVERIFY(ecrire(fichier, QByteArray(reinterpret_cast<const char*>(octets.data()), qsizetype(octets.size()))));
+    QVERIFY(ecrireListe(fichier, l));
 
     CopieUnique copie(e.ini(), e.dossier.path());
     servirLesDemandes(copie, m);

@@ -165,7 +165,7 @@ void TestFrmPrint::etatInitial()
     QFETCH(int, n);
     TzuIniFiles ini = reglagesDe(reglages);
     TfrmPrint f(nullptr, ini, n);
-    QCOMPARE(f.size(), QSize(360, 330)); // the spec's 300, and the printer's row
+    QCOMPARE(f.size(), QSize(360, 330)); // 30 pixels taller than before, for the printer row
     QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(radio(&f, 1)->isChecked());
     QVERIFY(!radio(&f, 2)->isChecked());
